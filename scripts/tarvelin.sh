@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Sets up what a fresh Debian 12 machine lacks, builds Tarvelin, then runs the program or the tests.
+#   bash scripts/tarvelin.sh run     build and start the program on a working copy of the example data
+#   bash scripts/tarvelin.sh test    build and run every test, also in a sanitizer build
+#   bash scripts/tarvelin.sh bench   build and run the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")/.."
+top=$(pwd)
+
+packages=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6svg6-dev
+          libgl-dev libglpk-dev poppler-utils unrtf libbenchmark-dev fp-utils)
+
+setup() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        local sudo=""
+        [ "$(id -u)" -eq 0 ] || sudo="sudo"
+        $sudo apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    fi
+}
+
+build() {
+    local preset=$1
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset"
+}
+
+# The program works in a folder of its own below the build tree, with a copy of Input/ made on first use,
+# so that saving never changes the shipped example data.
+prepare_run_folder() {
+    local run="$top/build/release/run"
+    mkdir -p "$run"
+    if [ ! -d "$run/Input" ]; then
+        cp -r "$top/Input" "$run/Input"
+    fi
+    if [ -f "$top/build/release/help/help.chm" ]; then
+        cp "$top/build/release/help/help.chm" "$run/help.chm"
+    fi
+    echo "$run"
+}
+
+cmd=${1:-}
+case "$cmd" in
+    run)
+        setup
+        build release
+        run=$(prepare_run_folder)
+        cd "$run"
+        exec "$top/build/release/src/app/tarvelin"
+        ;;
+    test)
+        setup
+        build release
+        ctest --preset release
+        build asan
+        ctest --preset asan
+        ;;
+    bench)
+        setup
+        build release
+        for b in "$top"/build/release/bench/bench_*; do
+            [ -x "$b" ] && "$b"
+        done
+        ;;
+    *)
+        echo "usage: bash scripts/tarvelin.sh run|test|bench" >&2
+        exit 2
+        ;;
+esac

@@ -1,0 +1,51 @@
+#include "common/plattform.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QUrl>
+
+namespace tarvelin {
+
+namespace {
+std::unique_ptr<Plattform> &instanz() {
+    static std::unique_ptr<Plattform> p = std::make_unique<DesktopPlattform>();
+    return p;
+}
+const QString Titel = QStringLiteral("Tarvelin");
+} // namespace
+
+Plattform &Plattform::aktuell() { return *instanz(); }
+
+std::unique_ptr<Plattform> Plattform::installieren(std::unique_ptr<Plattform> p) {
+    std::unique_ptr<Plattform> alt = std::move(instanz());
+    instanz() = p ? std::move(p) : std::make_unique<DesktopPlattform>();
+    return alt;
+}
+
+void DesktopPlattform::info(const QString &text) {
+    QMessageBox box(QMessageBox::Information, Titel, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+bool DesktopPlattform::frage(const QString &text) {
+    QMessageBox box(QMessageBox::NoIcon, Titel, text, QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool DesktopPlattform::druckdialog(QPrinter &printer, QWidget *eltern) {
+    QPrintDialog dialog(&printer, eltern);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool DesktopPlattform::hatStandarddrucker() { return !QPrinterInfo::defaultPrinter().isNull(); }
+
+bool DesktopPlattform::oeffneDatei(const QString &pfad) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
+}
+
+} // namespace tarvelin

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace tarvelin {
+
+/// What the windows ask of the desktop: message boxes, the print dialog, the default printer, opening a file
+/// in the desktop's viewer. The program installs the real one; tests install one that records and answers
+/// from a script, so that no dialog ever blocks a test.
+class Plattform {
+public:
+    virtual ~Plattform() = default;
+
+    /// An information box: OK button, information icon, titled "Tarvelin".
+    virtual void info(const QString &text) = 0;
+    /// A question: Yes and No, no icon, titled "Tarvelin". True for Yes.
+    virtual bool frage(const QString &text) = 0;
+    /// The print dialog for `printer`; false when the user cancelled.
+    virtual bool druckdialog(QPrinter &printer, QWidget *eltern) = 0;
+    /// Whether the system has a printer to print on without a dialog.
+    virtual bool hatStandarddrucker() = 0;
+    /// Opens a file in the desktop's viewer for its type; false when that failed.
+    virtual bool oeffneDatei(const QString &pfad) = 0;
+
+    /// The instance in use (the desktop one unless a test installed another).
+    static Plattform &aktuell();
+    /// Installs `p` and returns the one it replaces.
+    static std::unique_ptr<Plattform> installieren(std::unique_ptr<Plattform> p);
+};
+
+/// The real desktop: QMessageBox, QPrintDialog, QPrinterInfo, QDesktopServices.
+class DesktopPlattform : public Plattform {
+public:
+    void info(const QString &text) override;
+    bool frage(const QString &text) override;
+    bool druckdialog(QPrinter &printer, QWidget *eltern) override;
+    bool hatStandarddrucker() override;
+    bool oeffneDatei(const QString &pfad) override;
+};
+
+} // namespace tarvelin

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "common/plattform.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace tarvelin {
+
+/// A desktop for tests: records every message, question, print dialog and opened file, and answers
+/// questions and print dialogs from a script (Yes / accepted when the script is empty).
+class TestPlattform : public Plattform {
+public:
+    QStringList infos;
+    QStringList fragen;
+    QList<bool> antworten;         ///< answers to the next questions, in order
+    QList<bool> druckantworten;    ///< answers to the next print dialogs, in order
+    int druckdialoge = 0;
+    bool standarddrucker = false;
+    QStringList geoeffnet;
+    bool oeffnenGelingt = true;
+    /// Where a printer that a print dialog accepted prints to (PDF), when set.
+    QString druckdatei;
+
+    void info(const QString &text) override { infos << text; }
+    bool frage(const QString &text) override {
+        fragen << text;
+        return antworten.isEmpty() ? true : antworten.takeFirst();
+    }
+    bool druckdialog(QPrinter &printer, QWidget *) override;
+    bool hatStandarddrucker() override { return standarddrucker; }
+    bool oeffneDatei(const QString &pfad) override {
+        geoeffnet << pfad;
+        return oeffnenGelingt;
+    }
+
+    /// Installs a fresh TestPlattform for the lifetime of the returned guard.
+    struct Installiert {
+        TestPlattform *p;
+        std::unique_ptr<Plattform> alt;
+        Installiert() {
+            auto neu = std::make_unique<TestPlattform>();
+            p = neu.get();
+            alt = Plattform::installieren(std::move(neu));
+        }
+        ~Installiert() { Plattform::installieren(std::move(alt)); }
+        TestPlattform *operator->() { return p; }
+    };
+};
+
+} // namespace tarvelin
+
+#include <QPrinter>
+
+inline bool tarvelin::TestPlattform::druckdialog(QPrinter &printer, QWidget *) {
+    ++druckdialoge;
+    const bool ok = druckantworten.isEmpty() ? true : druckantworten.takeFirst();
+    if (ok && !druckdatei.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(druckdatei);
+    }
+    return ok;
+}
