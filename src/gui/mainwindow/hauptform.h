@@ -1,0 +1,204 @@
+#pragma once
+
+#include "common/bild.h"
+#include "common/raster.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+namespace tarvelin {
+
+struct Module1;
+class Report;
+
+/// The main window: substance list and editor, available and chosen components, options, the optimization
+/// and its result line, the menus. Every control is a public member with the same objectName, so that other
+/// windows (the report writer reads the lists and boxes) and the tests reach it by name. The handlers are
+/// spread over the files of the subsystem they belong to; each file connects its own in a `verbinde...`
+/// function that the constructor calls.
+class Hauptform : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Hauptform(Module1 &m, QWidget *parent = nullptr);
+    ~Hauptform() override;
+
+    Module1 &modul() { return m_m; }
+
+    /// The start-up sequence: reads the data files and fills every list. False when a data file could not be
+    /// read; the message naming the file has then been shown.
+    bool Form_Load();
+
+    // --- Substances (database) -------------------------------------------------------------------------------
+    QLabel *Label32 = nullptr;
+    QListWidget *Schadstoffliste = nullptr;
+    QPushButton *Add = nullptr;
+    QPushButton *Edit = nullptr;
+    QPushButton *Kopieren = nullptr;
+    QPushButton *Loeschen = nullptr;
+
+    // --- Components ------------------------------------------------------------------------------------------
+    QLabel *Label31 = nullptr;
+    QListWidget *Fischfutter1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QListWidget *Fischfutter2 = nullptr;
+    QPushButton *Rein = nullptr;
+    QPushButton *alle_rein = nullptr;
+    QPushButton *raus = nullptr;
+    QPushButton *alle_raus = nullptr;
+    QPushButton *Command1 = nullptr; ///< "Show details"
+    QListWidget *Fischfutter1Commodity = nullptr;
+    QListWidget *Fischfutter1Kategorie = nullptr;
+    QListWidget *Fischfutter1ArtSchadstoffwert = nullptr;
+    QListWidget *Fischfutter2Commodity = nullptr;
+    QListWidget *Fischfutter2Kategorie = nullptr;
+    QListWidget *Fischfutter2ArtSchadstoffwert = nullptr;
+
+    // --- Options ---------------------------------------------------------------------------------------------
+    QLabel *Label9 = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    QRadioButton *Option3 = nullptr; ///< "Common carp"
+    QRadioButton *Option4 = nullptr; ///< "Rainbow trout"
+    QGroupBox *Frame1 = nullptr;
+    QRadioButton *Option1 = nullptr; ///< "Minimum"
+    QRadioButton *Option2 = nullptr; ///< "Maximum"
+    QCheckBox *Check1 = nullptr;     ///< fish meal (PC)
+    QCheckBox *Check4 = nullptr;     ///< starch (CC)
+    QCheckBox *Check5 = nullptr;     ///< oil (F)
+    QCheckBox *Check2 = nullptr;     ///< MRBD
+    QComboBox *Fischarten = nullptr;
+    QComboBox *MinMax = nullptr;
+    QComboBox *Fischmehl = nullptr;
+    QLabel *FischmehlCaption = nullptr;
+
+    // --- Optimization and result -----------------------------------------------------------------------------
+    QPushButton *Optimierung = nullptr;
+    QPushButton *Optimierung2 = nullptr; ///< "Optimize all Scenarios"
+    QTextEdit *Ergebnis = nullptr;       ///< the result line
+    QPushButton *ReportButton = nullptr;
+    QPushButton *Ende = nullptr;
+
+    // --- Pictures, step numbers, lines -----------------------------------------------------------------------
+    Bild *Image1 = nullptr; ///< the logo
+    Bild *Image2 = nullptr;
+    Bild *Image3 = nullptr;
+    Bild *Image4 = nullptr;
+    Bild *Image5 = nullptr;
+    Bild *Image6 = nullptr;
+    Bild *Image7 = nullptr;
+    Bild *Image8 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label6 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLabel *Label8 = nullptr;
+    QFrame *Line1 = nullptr;
+    QFrame *Line2 = nullptr;
+
+    // --- Substance editor ------------------------------------------------------------------------------------
+    QLineEdit *Schadstoffname = nullptr;
+    QLabel *Label5 = nullptr; ///< "Substance:"
+    QLineEdit *Suche = nullptr;
+    QPushButton *Go = nullptr;
+    QPushButton *Abbrechen = nullptr;
+    Raster *schadstoffwerte = nullptr;
+    QLineEdit *EingabeSchadstoff = nullptr;
+    QComboBox *ArtSchadstoffwertCombo = nullptr;
+    bool Bearbeiten = false;
+
+    // --- Menus -----------------------------------------------------------------------------------------------
+    QMenu *MenuProgramm = nullptr;
+    QAction *restore = nullptr;   ///< "&restore original data base"
+    QAction *save = nullptr;      ///< "&save"
+    QAction *exit = nullptr;      ///< "e&xit"
+    QMenu *MenuEdit = nullptr;    ///< "&Edit"
+    QAction *Futterkomponenten = nullptr; ///< "&Feed components"
+    QMenu *MenuHilfe = nullptr;   ///< "?"
+    QAction *menuHilfe = nullptr; ///< "&Help"
+    QAction *M_About = nullptr;   ///< "&About"
+
+    /// The tooltip's press position on the available list.
+    float InfoX = 0, InfoY = 0;
+
+    /// The system's decimal separator, handed to every core formatter.
+    char dezimaltrenner() const;
+    /// Selection index of the substance list (0-based), -1 when none.
+    int substanzIndex() const;
+
+    /// Hides the result line and the "Report" button (every change of an input does this).
+    void ergebnisVerbergen();
+
+public slots:
+    // Start-up, lists, exit, menus (mainwindow/hauptform.cpp)
+    void Futterliste_aktualisieren();
+    void Schadstoffliste_Click();
+    void Rein_Click();
+    void raus_Click();
+    void alle_rein_Click();
+    void alle_raus_Click();
+    void Ende_Click();
+    void restore_Click();
+    void save_Click();
+    void exit_Click();
+    void Image1_Click();
+    void M_About_Click();
+    void Futterkomponenten_Click(); ///< "&Feed components"
+    void Command1_Click();          ///< "Show details"
+
+    // Substance editor and residue grid (mainwindow/substanzeditor.cpp)
+    void lade_Schadstoffwerte();
+    void Add_Click();
+    void Edit_Click();
+    void Abbrechen_Click();
+    void uebernehme_Werte();
+    void Kopieren_Click();
+    void Loeschen_Click();
+    void Go_Click();
+    /// Done: the editor's commit and leaving it (`Ende_Click` with the caption "Done").
+    void editorFertig();
+
+    // Help popups and help file (mainwindow/hilfe.cpp)
+    void Image2_Click();
+    void Image3_Click();
+    void Image4_Click();
+    void Image5_Click();
+    void Image6_Click();
+    void Image7_Click();
+    void Image8_Click();
+    void menuHilfe_Click();
+
+    // Optimization (optimizer/hauptform_optimierung.cpp)
+    void Optimierung_Click();
+    /// One optimization with the options on the window; true when it was solved.
+    bool EinfacheOptimierung();
+
+    // Report (report/hauptform_report.cpp)
+    void ReportButton_Click();
+
+    // Scenarios (scenarios/hauptform_szenarien.cpp)
+    void Optimierung2_Click();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *obj, QEvent *e) override;
+
+private:
+    void verbindeEditor();
+    void verbindeHilfe();
+    void verbindeOptimierung();
+    void verbindeReport();
+    void verbindeSzenarien();
+
+    Module1 &m_m;
+};
+
+} // namespace tarvelin
