@@ -8,12 +8,14 @@ namespace tarvelin {
 /// Reads a number the way every data file and editor cell is read: each "," becomes "."; blanks, tabs and
 /// line feeds anywhere are skipped; then an optional sign, digits with at most one ".", and an optional
 /// exponent (E or D, optional sign, digits) are read up to the first character that does not fit.
-/// A text that does not begin with a number gives 0.
+/// A text that does not begin with a number gives 0. A magnitude beyond the range of a double gives the largest
+/// finite double (with its sign), one too small for it gives 0: the tables never hold an infinity.
 double zahl(std::string_view text);
 
 /// The general number format: the shortest plain decimal form with up to 15 significant digits, `trenner` as
 /// the decimal separator, no thousands separator, exponent form only for very small or large magnitudes.
-/// Integers have no separator. Reads back exactly through `zahl`.
+/// Integers have no separator. Reads back exactly through `zahl`: the few doubles that 15 digits do not
+/// reproduce (0.1 + 0.2, 1 / 3) get the shortest form that does, 16 or 17 digits, so saving never alters a value.
 std::string formatAllgemein(double wert, char trenner);
 
 /// The patterns "0", "0.0", "0.00", "0.000": `stellen` decimals, rounded half away from zero on the value's

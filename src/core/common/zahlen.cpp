@@ -1,0 +1,246 @@
+#include "common/zahlen.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace tarvelin {
+
+namespace {
+
+/// The digits and decimal exponent of a value rounded to `stellen` significant digits (or the shortest form
+/// that reads back, when `stellen` is 0): value = 0.d1d2d3... * 10^(exponent + 1), digits without trailing zeros.
+struct Dezimalform {
+    bool negativ = false;
+    std::string ziffern; ///< at least one digit; "0" for zero
+    int exponent = 0;    ///< decimal exponent of the first digit
+};
+
+Dezimalform zerlege(double wert, int stellen) {
+    Dezimalform f;
+    f.negativ = std::signbit(wert);
+    const double betrag = std::fabs(wert);
+    if (betrag == 0.0) {
+        f.negativ = false;
+        f.ziffern = "0";
+        return f;
+    }
+    char puffer[64];
+    const auto r =
+        stellen > 0 ? std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific, stellen - 1)
+                    : std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific);
+    const std::string_view text(puffer, static_cast<std::size_t>(r.ptr - puffer));
+    const auto e = text.find('e');
+    for (std::size_t i = 0; i < e; ++i)
+        if (text[i] != '.')
+            f.ziffern += text[i];
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), f.exponent);
+    while (f.ziffern.size() > 1 && f.ziffern.back() == '0')
+        f.ziffern.pop_back();
+    return f;
+}
+
+/// Lays out a decimal form the way the general format does: plain for exponents -5 < e < 15, otherwise
+/// mantissa, "E", sign and at least two exponent digits.
+std::string schreibeAllgemein(const Dezimalform &f, char trenner) {
+    std::string s;
+    if (f.negativ)
+        s += '-';
+    const int n = static_cast<int>(f.ziffern.size());
+    if (f.exponent >= 15 || f.exponent < -4) {
+        s += f.ziffern[0];
+        if (n > 1) {
+            s += trenner;
+            s.append(f.ziffern, 1);
+        }
+        s += 'E';
+        s += f.exponent < 0 ? '-' : '+';
+        const int e = std::abs(f.exponent);
+        if (e < 10)
+            s += '0';
+        s += std::to_string(e);
+    } else if (f.exponent < 0) {
+        s += '0';
+        s += trenner;
+        s.append(static_cast<std::size_t>(-f.exponent - 1), '0');
+        s += f.ziffern;
+    } else if (n <= f.exponent + 1) {
+        s += f.ziffern;
+        s.append(static_cast<std::size_t>(f.exponent + 1 - n), '0');
+    } else {
+        s.append(f.ziffern, 0, static_cast<std::size_t>(f.exponent + 1));
+        s += trenner;
+        s.append(f.ziffern, static_cast<std::size_t>(f.exponent + 1));
+    }
+    return s;
+}
+
+} // namespace
+
+double zahl(std::string_view text) {
+    // Gather the characters that form the number into a compact "[-]digits[.digits][e[-]digits]" text for
+    // from_chars, which is locale-independent (the program runs under the system's locale).
+    std::string zahltext;
+    zahltext.reserve(32);
+    enum class Teil { Vorzeichen, Mantisse, Exponentzeichen, Exponentziffern } teil = Teil::Vorzeichen;
+    bool punkt = false;
+    bool mantissenziffer = false;
+    bool negativ = false;
+    std::size_t exponentStart = std::string::npos;
+    int fuehrendeStellen = 0; // digits before the point, to tell overflow from underflow
+    bool nichtNull = false;
+    for (const char roh : text) {
+        if (roh == ' ' || roh == '\t' || roh == '\n')
+            continue;
+        const char c = roh == ',' ? '.' : roh;
+        const bool ziffer = c >= '0' && c <= '9';
+        if (teil == Teil::Vorzeichen) {
+            teil = Teil::Mantisse;
+            if (c == '-' || c == '+') {
+                negativ = c == '-';
+                continue;
+            }
+        }
+        if (teil == Teil::Mantisse) {
+            if (ziffer) {
+                zahltext += c;
+                mantissenziffer = true;
+                if (c != '0')
+                    nichtNull = true;
+                if (!punkt && nichtNull)
+                    ++fuehrendeStellen;
+                else if (punkt && !nichtNull)
+                    --fuehrendeStellen;
+                continue;
+            }
+            if (c == '.' && !punkt) {
+                punkt = true;
+                zahltext += c;
+                continue;
+            }
+            if ((c == 'E' || c == 'e' || c == 'D' || c == 'd') && mantissenziffer) {
+                exponentStart = zahltext.size();
+                zahltext += 'e';
+                teil = Teil::Exponentzeichen;
+                continue;
+            }
+            break;
+        }
+        if (teil == Teil::Exponentzeichen) {
+            teil = Teil::Exponentziffern;
+            if (c == '-' || c == '+') {
+                zahltext += c;
+                continue;
+            }
+        }
+        if (ziffer) {
+            zahltext += c;
+            continue;
+        }
+        break;
+    }
+    if (!mantissenziffer)
+        return 0.0;
+    // An exponent letter without digits belongs to no number: the mantissa alone is the value.
+    if (exponentStart != std::string::npos) {
+        const auto rest = zahltext.size() - exponentStart;
+        const bool mitVorzeichen =
+            rest >= 2 && (zahltext[exponentStart + 1] == '-' || zahltext[exponentStart + 1] == '+');
+        if (rest == 1 || (rest == 2 && mitVorzeichen))
+            zahltext.resize(exponentStart);
+        else if (zahltext[exponentStart + 1] == '+')
+            zahltext.erase(exponentStart + 1, 1);
+    }
+    double wert = 0.0;
+    const auto r = std::from_chars(zahltext.data(), zahltext.data() + zahltext.size(), wert);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Beyond the range of a double: a too large magnitude becomes the largest finite value, so that no
+        // infinity enters the tables; a too small one becomes zero.
+        long long exponent = 0;
+        if (exponentStart != std::string::npos) {
+            const char *anfang = zahltext.data() + exponentStart + 1;
+            const char *ende = zahltext.data() + zahltext.size();
+            const bool minus = *anfang == '-';
+            if (minus)
+                ++anfang;
+            long long e = 0;
+            if (std::from_chars(anfang, ende, e).ec == std::errc::result_out_of_range)
+                e = std::numeric_limits<long long>::max() / 2;
+            exponent = minus ? -e : e;
+        }
+        const bool gross = exponent + fuehrendeStellen > 0;
+        wert = gross ? std::numeric_limits<double>::max() : 0.0;
+    }
+    return negativ ? -wert : wert;
+}
+
+std::string formatAllgemein(double wert, char trenner) {
+    if (std::isnan(wert))
+        return "0";
+    if (std::isinf(wert))
+        wert = std::copysign(std::numeric_limits<double>::max(), wert);
+    // Fifteen significant digits where they read back to the same double; the few values that need more
+    // (sums such as 0.1 + 0.2) get the shortest form that does, so that saving never changes a value.
+    Dezimalform f = zerlege(wert, 15);
+    std::string punktform = schreibeAllgemein(f, '.');
+    if (zahl(punktform) != wert && !(wert == 0.0))
+        f = zerlege(wert, 0);
+    return schreibeAllgemein(f, trenner);
+}
+
+std::string formatMuster(double wert, int stellen, char trenner) {
+    if (stellen < 0)
+        stellen = 0;
+    if (std::isnan(wert))
+        wert = 0.0;
+    if (std::isinf(wert))
+        wert = std::copysign(std::numeric_limits<double>::max(), wert);
+    const Dezimalform f = zerlege(wert, 15);
+    // Place the digits on a fixed grid: ganz = digits before the point, then `stellen` decimals.
+    std::string ziffern; // all digits from the first integer digit down to the last wanted decimal
+    const int vorKomma = f.exponent >= 0 ? f.exponent + 1 : 0;
+    const int gesamt = vorKomma + stellen;
+    bool aufrunden = false;
+    for (int pos = 0; pos <= gesamt; ++pos) {
+        // Digit at position pos has the decimal weight 10^(vorKomma - 1 - pos).
+        const int gewicht = vorKomma - 1 - pos;
+        const int index = f.exponent - gewicht;
+        const char c = (f.ziffern != "0" && index >= 0 && index < static_cast<int>(f.ziffern.size()))
+                           ? f.ziffern[static_cast<std::size_t>(index)]
+                           : '0';
+        if (pos < gesamt)
+            ziffern += c;
+        else
+            aufrunden = c >= '5';
+    }
+    if (aufrunden) {
+        int i = static_cast<int>(ziffern.size()) - 1;
+        while (i >= 0 && ziffern[static_cast<std::size_t>(i)] == '9') {
+            ziffern[static_cast<std::size_t>(i)] = '0';
+            --i;
+        }
+        if (i >= 0)
+            ++ziffern[static_cast<std::size_t>(i)];
+        else
+            ziffern.insert(ziffern.begin(), '1');
+    }
+    const int ganzStellen = static_cast<int>(ziffern.size()) - stellen;
+    std::string ganz = ziffern.substr(0, static_cast<std::size_t>(ganzStellen));
+    const std::string nachkomma = ziffern.substr(static_cast<std::size_t>(ganzStellen));
+    const auto ersteNichtNull = ganz.find_first_not_of('0');
+    ganz = ersteNichtNull == std::string::npos ? "0" : ganz.substr(ersteNichtNull);
+    const bool null = ziffern.find_first_not_of('0') == std::string::npos;
+    std::string s;
+    if (f.negativ && !null)
+        s += '-';
+    s += ganz;
+    if (stellen > 0) {
+        s += trenner;
+        s += nachkomma;
+    }
+    return s;
+}
+
+} // namespace tarvelin

@@ -1,0 +1,219 @@
+#include "common/cp1252.h"
+#include "common/zahlen.h"
+
+#include <QtTest>
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+
+using namespace tarvelin;
+
+/// Reading and writing numbers and 8-bit text the way every data file and report does.
+class TstZahlen : public QObject {
+    Q_OBJECT
+private slots:
+    void zahlLiest_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("erwartet");
+        QTest::newRow("Komma") << "0,05" << 0.05;
+        QTest::newRow("Punkt") << "0.05" << 0.05;
+        QTest::newRow("leer") << "" << 0.0;
+        QTest::newRow("Buchstaben") << "abc" << 0.0;
+        QTest::newRow("Blank zwischen Ziffern") << "1 5" << 15.0;
+        QTest::newRow("zwei Punkte") << "1.2.3" << 1.2;
+        QTest::newRow("Komma und Exponent") << "2,5E-3" << 0.0025;
+        QTest::newRow("D als Exponent") << "2.5D2" << 250.0;
+        QTest::newRow("kleines e") << "1e3" << 1000.0;
+        QTest::newRow("Exponent mit Plus") << "1.5E+2" << 150.0;
+        QTest::newRow("Exponent ohne Ziffern") << "7E" << 7.0;
+        QTest::newRow("Exponent nur Vorzeichen") << "7E-x" << 7.0;
+        QTest::newRow("fuehrende Blanks und Tab") << " \t 12.5" << 12.5;
+        QTest::newRow("Zeilenvorschub") << "3\n4" << 34.0;
+        QTest::newRow("Minus") << "-0,5" << -0.5;
+        QTest::newRow("Minus mit Blank") << "- 2" << -2.0;
+        QTest::newRow("Plus") << "+4" << 4.0;
+        QTest::newRow("nur Punkt davor") << ".5" << 0.5;
+        QTest::newRow("Punkt danach") << "5." << 5.0;
+        QTest::newRow("nur Punkt") << "." << 0.0;
+        QTest::newRow("nur Minus") << "-" << 0.0;
+        QTest::newRow("doppeltes Vorzeichen") << "--5" << 0.0;
+        QTest::newRow("Rest ignoriert") << "12abc" << 12.0;
+        QTest::newRow("Prozent") << "70 %" << 70.0;
+        QTest::newRow("Wagenruecklauf beendet") << "1\r2" << 1.0;
+        QTest::newRow("Ueberlauf") << "1E400" << DBL_MAX;
+        QTest::newRow("negativer Ueberlauf") << "-1E400" << -DBL_MAX;
+        QTest::newRow("Unterlauf") << "1E-400" << 0.0;
+        QTest::newRow("Ueberlauf durch Ziffern") << "0.000001E310" << 1e304;
+        QTest::newRow("Exponent riesig") << "1E99999999999999999999" << DBL_MAX;
+    }
+    void zahlLiest() {
+        QFETCH(QString, text);
+        QFETCH(double, erwartet);
+        QCOMPARE(zahl(text.toStdString()), erwartet);
+    }
+
+    void allgemeinesFormat_data() {
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<QString>("punkt");
+        QTest::newRow("ganz") << 70.0 << "70";
+        QTest::newRow("null") << 0.0 << "0";
+        QTest::newRow("minus null") << -0.0 << "0";
+        QTest::newRow("Bruch") << 0.05 << "0.05";
+        QTest::newRow("negativ") << -12.25 << "-12.25";
+        QTest::newRow("ein Zehntausendstel") << 0.0001 << "0.0001";
+        QTest::newRow("klein mit Exponent") << 0.00001 << "1E-05";
+        QTest::newRow("klein mit Mantisse") << 0.0000125 << "1.25E-05";
+        QTest::newRow("gross plain") << 123456789012345.0 << "123456789012345";
+        QTest::newRow("gross mit Exponent") << 1e15 << "1E+15";
+        QTest::newRow("sehr gross") << 2.5e300 << "2.5E+300";
+        QTest::newRow("sehr klein") << 3e-100 << "3E-100";
+        QTest::newRow("Drittel") << 1.0 / 3.0 << "0.3333333333333333";
+        QTest::newRow("Summe braucht 17 Stellen") << 0.1 + 0.2 << "0.30000000000000004";
+        QTest::newRow("15 Stellen genuegen") << 1.23456789012345 << "1.23456789012345";
+        QTest::newRow("Grenze 1E14") << 99999999999999.9 << "99999999999999.9";
+        QTest::newRow("groesster Wert") << DBL_MAX << "1.79769313486232E+308";
+        QTest::newRow("kleinster denormaler") << 5e-324 << "4.94065645841247E-324";
+    }
+    void allgemeinesFormat() {
+        QFETCH(double, wert);
+        QFETCH(QString, punkt);
+        QCOMPARE(QString::fromStdString(formatAllgemein(wert, '.')), punkt);
+        QString komma = punkt;
+        komma.replace('.', ',');
+        QCOMPARE(QString::fromStdString(formatAllgemein(wert, ',')), komma);
+        QCOMPARE(zahl(formatAllgemein(wert, ',')), wert == 0.0 ? 0.0 : wert);
+    }
+
+    /// Every double written in the general format reads back to the same double, with either separator.
+    void allgemeinesFormatLiestZurueck_data() {
+        QTest::addColumn<char>("trenner");
+        QTest::newRow("Punkt") << '.';
+        QTest::newRow("Komma") << ',';
+    }
+    void allgemeinesFormatLiestZurueck() {
+        QFETCH(char, trenner);
+        std::mt19937_64 zufall(20261218);
+        std::uniform_real_distribution<double> exponent(-320.0, 308.0);
+        std::uniform_real_distribution<double> mantisse(1.0, 10.0);
+        std::uniform_int_distribution<int> ganz(-100000, 100000);
+        for (int n = 0; n < 20000; ++n) {
+            double wert = 0;
+            switch (n % 3) {
+            case 0:
+                wert = mantisse(zufall) * std::pow(10.0, std::floor(exponent(zufall)));
+                break;
+            case 1:
+                wert = ganz(zufall) / 1000.0;
+                break;
+            default: {
+                std::uint64_t bits = zufall();
+                std::memcpy(&wert, &bits, sizeof wert);
+                if (!std::isfinite(wert))
+                    wert = 1.5;
+            }
+            }
+            if (n % 2)
+                wert = -wert;
+            const std::string text = formatAllgemein(wert, trenner);
+            if (zahl(text) != wert)
+                QFAIL(qPrintable(QString("%1 written as %2").arg(wert, 0, 'g', 17).arg(QString::fromStdString(text))));
+            QVERIFY(text.size() <= 24);
+        }
+    }
+
+    void muster_data() {
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<int>("stellen");
+        QTest::addColumn<QString>("punkt");
+        QTest::newRow("2.675 auf zwei") << 2.675 << 2 << "2.68";
+        QTest::newRow("0.125 auf zwei") << 0.125 << 2 << "0.13";
+        QTest::newRow("kleines Minus wird null") << -0.0004 << 3 << "0.000";
+        QTest::newRow("Minus halb") << -0.0005 << 3 << "-0.001";
+        QTest::newRow("negativ") << -1.23456 << 3 << "-1.235";
+        QTest::newRow("ganz") << 2.5 << 0 << "3";
+        QTest::newRow("ganz negativ halb") << -2.5 << 0 << "-3";
+        QTest::newRow("null ganz") << 0.0 << 0 << "0";
+        QTest::newRow("null drei") << 0.0 << 3 << "0.000";
+        QTest::newRow("minus null") << -0.0 << 2 << "0.00";
+        QTest::newRow("Uebertrag") << 9.9996 << 3 << "10.000";
+        QTest::newRow("Uebertrag ab null") << 0.96 << 1 << "1.0";
+        QTest::newRow("fuehrende Null") << 0.05 << 1 << "0.1";
+        QTest::newRow("Trockenmasse") << 88.0 << 1 << "88.0";
+        QTest::newRow("Bruch") << 1.0 / 3.0 << 3 << "0.333";
+        QTest::newRow("gross") << 123456.789 << 2 << "123456.79";
+        QTest::newRow("sehr klein") << 1e-20 << 3 << "0.000";
+        QTest::newRow("1.0005 zu 1.001") << 1.0005 << 3 << "1.001";
+        QTest::newRow("0.045 zu 0.05") << 0.045 << 2 << "0.05";
+    }
+    void muster() {
+        QFETCH(double, wert);
+        QFETCH(int, stellen);
+        QFETCH(QString, punkt);
+        QCOMPARE(QString::fromStdString(formatMuster(wert, stellen, '.')), punkt);
+        QString komma = punkt;
+        komma.replace('.', ',');
+        QCOMPARE(QString::fromStdString(formatMuster(wert, stellen, ',')), komma);
+    }
+
+    /// Every byte of the code page survives the trip to UTF-8 and back.
+    void cp1252AlleBytes() {
+        std::string alle;
+        for (int b = 0; b < 256; ++b)
+            alle += static_cast<char>(b);
+        const std::string utf8 = vonCp1252(alle);
+        QVERIFY(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toUtf8() ==
+                QByteArray(utf8.data(), static_cast<qsizetype>(utf8.size())));
+        QCOMPARE(nachCp1252(utf8), alle);
+    }
+
+    void cp1252Zeichen_data() {
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<uint>("codepunkt");
+        QTest::newRow("Euro") << 0x80 << 0x20ACu;
+        QTest::newRow("undefiniert 81") << 0x81 << 0x81u;
+        QTest::newRow("undefiniert 8D") << 0x8D << 0x8Du;
+        QTest::newRow("undefiniert 8F") << 0x8F << 0x8Fu;
+        QTest::newRow("undefiniert 90") << 0x90 << 0x90u;
+        QTest::newRow("undefiniert 9D") << 0x9D << 0x9Du;
+        QTest::newRow("Anfuehrung") << 0x93 << 0x201Cu;
+        QTest::newRow("Gedankenstrich") << 0x96 << 0x2013u;
+        QTest::newRow("Y Trema") << 0x9F << 0x178u;
+        QTest::newRow("geschuetztes Blank") << 0xA0 << 0xA0u;
+        QTest::newRow("Mikro") << 0xB5 << 0xB5u;
+        QTest::newRow("ae") << 0xE4 << 0xE4u;
+        QTest::newRow("y Trema") << 0xFF << 0xFFu;
+    }
+    void cp1252Zeichen() {
+        QFETCH(int, byte);
+        QFETCH(uint, codepunkt);
+        const std::string ein(1, static_cast<char>(byte));
+        const std::string utf8 = vonCp1252(ein);
+        const QString s = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        QCOMPARE(s.size(), 1);
+        QCOMPARE(static_cast<uint>(s.at(0).unicode()), codepunkt);
+        QCOMPARE(nachCp1252(utf8), ein);
+    }
+
+    void nachCp1252Unbekannt_data() {
+        QTest::addColumn<QByteArray>("utf8");
+        QTest::addColumn<QByteArray>("erwartet");
+        QTest::newRow("Text mit Umlaut") << QByteArray("Gr\xC3\xBCnmehl") << QByteArray("Gr\xFCnmehl");
+        QTest::newRow("nicht im Zeichensatz") << QByteArray("a\xE2\x82\xB9z") << QByteArray("a?z");
+        QTest::newRow("vier Bytes") << QByteArray("\xF0\x9F\x90\x9F") << QByteArray("?");
+        QTest::newRow("C1 ohne Platz") << QByteArray("\xC2\x80") << QByteArray("?");
+        QTest::newRow("abgebrochen") << QByteArray("x\xC3") << QByteArray("x?");
+        QTest::newRow("falsches Folgebyte") << QByteArray("\xC3(") << QByteArray("?(");
+    }
+    void nachCp1252Unbekannt() {
+        QFETCH(QByteArray, utf8);
+        QFETCH(QByteArray, erwartet);
+        const std::string r = nachCp1252(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+        QCOMPARE(QByteArray(r.data(), static_cast<qsizetype>(r.size())), erwartet);
+    }
+};
+
+QTEST_APPLESS_MAIN(TstZahlen)
+#include "tst_zahlen.moc"
