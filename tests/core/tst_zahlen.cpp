@@ -47,6 +47,8 @@ private slots:
         QTest::newRow("negativer Ueberlauf") << "-1E400" << -DBL_MAX;
         QTest::newRow("Unterlauf") << "1E-400" << 0.0;
         QTest::newRow("Ueberlauf durch Ziffern") << "0.000001E310" << 1e304;
+        QTest::newRow("lange Ziffernfolge") << "1" + QString(70, '0') << 1e70;
+        QTest::newRow("lange Nachkommastellen") << "0." + QString(70, '0') + "5E+1" << 5e-70;
         QTest::newRow("Exponent riesig") << "1E99999999999999999999" << DBL_MAX;
     }
     void zahlLiest() {

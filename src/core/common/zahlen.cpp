@@ -77,13 +77,47 @@ std::string schreibeAllgemein(const Dezimalform &f, char trenner) {
     return s;
 }
 
+/// A small text buffer for `zahl`: a number of the data files fits on the stack, so that reading a database
+/// of two million fields does not allocate for every one; a longer number moves to the heap.
+class Puffer {
+public:
+    void operator+=(char c) {
+        if (m_laenge < sizeof m_lokal) {
+            m_lokal[m_laenge++] = c;
+            return;
+        }
+        if (m_gross.empty())
+            m_gross.assign(m_lokal, m_laenge);
+        m_gross += c;
+        ++m_laenge;
+    }
+    std::size_t size() const { return m_laenge; }
+    char *data() { return m_gross.empty() ? m_lokal : m_gross.data(); }
+    char &operator[](std::size_t i) { return data()[i]; }
+    void resize(std::size_t n) {
+        m_laenge = n;
+        if (!m_gross.empty())
+            m_gross.resize(n);
+    }
+    void erase(std::size_t pos, std::size_t n) {
+        char *d = data();
+        for (std::size_t i = pos; i + n < m_laenge; ++i)
+            d[i] = d[i + n];
+        resize(m_laenge - n);
+    }
+
+private:
+    char m_lokal[64];
+    std::size_t m_laenge = 0;
+    std::string m_gross;
+};
+
 } // namespace
 
 double zahl(std::string_view text) {
     // Gather the characters that form the number into a compact "[-]digits[.digits][e[-]digits]" text for
     // from_chars, which is locale-independent (the program runs under the system's locale).
-    std::string zahltext;
-    zahltext.reserve(32);
+    Puffer zahltext;
     enum class Teil { Vorzeichen, Mantisse, Exponentzeichen, Exponentziffern } teil = Teil::Vorzeichen;
     bool punkt = false;
     bool mantissenziffer = false;
@@ -181,6 +215,12 @@ std::string formatAllgemein(double wert, char trenner) {
         return "0";
     if (std::isinf(wert))
         wert = std::copysign(std::numeric_limits<double>::max(), wert);
+    // Whole numbers (every kind code, most residues) are the common case of the data files.
+    if (std::fabs(wert) < 1e15 && wert == std::trunc(wert)) {
+        char puffer[24];
+        const auto r = std::to_chars(puffer, puffer + sizeof puffer, static_cast<long long>(wert));
+        return std::string(puffer, r.ptr);
+    }
     // Fifteen significant digits where they read back to the same double; the few values that need more
     // (sums such as 0.1 + 0.2) get the shortest form that does, so that saving never changes a value.
     Dezimalform f = zerlege(wert, 15);
