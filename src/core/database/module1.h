@@ -3,6 +3,7 @@
 #include "common/tabelle.h"
 #include "database/komponentenliste.h"
 #include "optimizer/optimierungsmodell.h"
+#include "report/diagrammdaten.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -56,6 +57,13 @@ struct Module1 {
     // The linear program and its result of the latest run.
     Optimierungsmodell Modell;
     Optimierungsergebnis Ergebnis;
+
+    // The report of the latest run: its total load (sum of residue times share over the reported columns,
+    // the divisor of every load percentage), the pie chart's working tables, and whether the report window
+    // shows the scenario table (true) or the full report text (false).
+    double Gesamtbelastung = 0.0;
+    Diagrammdaten Diagramm;
+    bool GesamttabelleAn = false;
 
     // Flags and paths.
     bool EinfacherModus = false;
