@@ -1,0 +1,197 @@
+#include "catalogue/katalog.h"
+
+#include "common/zahlen.h"
+#include "database/module1.h"
+
+#include <algorithm>
+
+namespace tarvelin {
+
+double Minimalwert(double a, double b) {
+    return a > b ? b : a;
+}
+
+namespace {
+
+std::vector<std::string> kopfzeile() {
+    return {Katalogkoepfe.begin(), Katalogkoepfe.end()};
+}
+
+std::string ohneBlankAmEnde(const std::string &s) {
+    const auto ende = s.find_last_not_of(' ');
+    return ende == std::string::npos ? std::string() : s.substr(0, ende + 1);
+}
+
+} // namespace
+
+std::string Katalog::zahltext(double wert, char trenner) {
+    return formatAllgemein(wert, trenner) + " ";
+}
+
+double Katalog::zellwert(const std::string &text) {
+    return zahl(text);
+}
+
+Katalog::Katalog(const Module1 &m, char trenner) {
+    const int n = std::clamp(m.AnzahlFuttermittel, 0, MaxDatenzeilen);
+    m_zellen.reserve(static_cast<std::size_t>(n) + 1);
+    m_zellen.push_back(kopfzeile());
+    m_herkunft.assign(1, 0);
+    for (int i = 1; i <= n; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        m_zellen.push_back({m.Kategorie.wert(u), m.Crop.wert(u), m.Commodity.wert(u), m.IFN.wert(u) + " ",
+                            zahltext(m.Werte.wert(2, u), trenner), zahltext(m.Werte.wert(1, u), trenner),
+                            zahltext(m.Trockenmasse.wert(u), trenner), zahltext(m.Maximalgehalt.wert(u, 0), trenner),
+                            zahltext(m.Maximalgehalt.wert(u, 1), trenner)});
+        m_herkunft.push_back(i);
+    }
+}
+
+const std::string &Katalog::text(int r, int c) const {
+    return m_zellen.at(static_cast<std::size_t>(r)).at(static_cast<std::size_t>(c));
+}
+
+void Katalog::setzeText(int r, int c, std::string text) {
+    m_zellen.at(static_cast<std::size_t>(r)).at(static_cast<std::size_t>(c)) = std::move(text);
+}
+
+bool Katalog::neuerDatensatz() {
+    if (datenzeilen() >= MaxDatenzeilen)
+        return false;
+    m_zellen.emplace_back(KatalogNeuerDatensatz.begin(), KatalogNeuerDatensatz.end());
+    m_herkunft.push_back(0);
+    return true;
+}
+
+bool Katalog::loeschen(int r) {
+    if (r < 1 || r > datenzeilen())
+        return false;
+    m_zellen.erase(m_zellen.begin() + r);
+    m_herkunft.erase(m_herkunft.begin() + r);
+    return true;
+}
+
+std::vector<Zelle> Katalog::uebernehmen(Module1 &m) {
+    std::vector<Zelle> fehler;
+    auto pruefe = [&fehler](bool falsch, int i, int c) {
+        if (falsch)
+            fehler.push_back({i, c});
+    };
+    const int zeilenzahl = datenzeilen();
+    for (int i = 1; i <= zeilenzahl; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        const auto &z = m_zellen[u];
+        m.Kategorie(u) = z[Katalogspalte::Kategorie];
+        m.Crop(u) = z[Katalogspalte::Crop];
+        m.Commodity(u) = z[Katalogspalte::Commodity];
+        m.IFN(u) = ohneBlankAmEnde(z[Katalogspalte::IFN]);
+        const double cp = zellwert(z[Katalogspalte::CP]);
+        const double cl = zellwert(z[Katalogspalte::CL]);
+        m.Werte(2, u) = cp;
+        m.Werte(1, u) = cl;
+        if (cp + cl > 100) {
+            fehler.push_back({i, Katalogspalte::CP});
+            fehler.push_back({i, Katalogspalte::CL});
+        }
+        const double dm = zellwert(z[Katalogspalte::DM]);
+        m.Trockenmasse(u) = dm;
+        pruefe(dm > 100, i, Katalogspalte::DM);
+        const double karpfen = zellwert(z[Katalogspalte::Karpfen]);
+        m.Maximalgehalt(u, 0) = karpfen;
+        pruefe(karpfen > 100, i, Katalogspalte::Karpfen);
+        const double forelle = zellwert(z[Katalogspalte::Forelle]);
+        m.Maximalgehalt(u, 1) = forelle;
+        pruefe(forelle > 100, i, Katalogspalte::Forelle);
+    }
+
+    // The residue values and value kinds follow their records to the records' new indices. Rows that were
+    // deleted only drop out, and rows added since are appended, so a record's old index is never below its new
+    // one and walking upwards never reads a slot that was already overwritten.
+    const auto substanzen = std::min<std::size_t>(m.Schadstoffnamen.size(), MaxSchadstoffe);
+    for (int i = 1; i <= zeilenzahl; ++i) {
+        const int alt = m_herkunft[static_cast<std::size_t>(i)];
+        if (alt == i)
+            continue;
+        const auto u = static_cast<std::size_t>(i);
+        const auto a = static_cast<std::size_t>(alt);
+        for (std::size_t j = 1; j <= substanzen; ++j) {
+            // A record added in the editor starts with no residue of any substance, as an "STMR" value.
+            m.Werte(j + 2, u) = alt > 0 ? m.Werte.wert(j + 2, a) : 0.0;
+            m.ArtSchadstoffwert(j, u) = alt > 0 ? m.ArtSchadstoffwert.wert(j, a) : std::int16_t{0};
+        }
+    }
+    m.AnzahlFuttermittel = zeilenzahl;
+    for (int i = 1; i <= zeilenzahl; ++i)
+        m_herkunft[static_cast<std::size_t>(i)] = i;
+    return fehler;
+}
+
+Tastenwirkung tasteAufZelle(std::string &text, int spalte, int tastencode) {
+    constexpr int Entf = 46, Enter = 13, Esc = 27, Backspace = 8;
+    if (tastencode == Entf) {
+        const bool war = !text.empty();
+        text.clear();
+        return war ? Tastenwirkung::geaendert : Tastenwirkung::keine;
+    }
+    if (spalte < Katalogspalte::IFN || spalte > Katalogspalte::Forelle)
+        return Tastenwirkung::keine;
+    switch (tastencode) {
+    case Enter:
+        return Tastenwirkung::keine;
+    case 188: // comma key
+    case 190: // period key
+    case 110: // keypad decimal key
+        text += '.';
+        return Tastenwirkung::geaendert;
+    case Backspace:
+        return letztesZeichenEntfernen(text) ? Tastenwirkung::geaendert : Tastenwirkung::keine;
+    case Esc:
+        return Tastenwirkung::abbrechen;
+    default:
+        break;
+    }
+    if (tastencode >= 48 && tastencode <= 57) {
+        text += static_cast<char>(tastencode);
+        return Tastenwirkung::geaendert;
+    }
+    if (tastencode >= 96 && tastencode <= 105) {
+        text += static_cast<char>(tastencode - 48);
+        return Tastenwirkung::geaendert;
+    }
+    return Tastenwirkung::keine;
+}
+
+bool zeichenAufZelle(std::string &text, int spalte, char32_t zeichen) {
+    if (spalte < Katalogspalte::Kategorie || spalte > Katalogspalte::Commodity)
+        return false;
+    if (zeichen >= 32 && zeichen <= 122) {
+        text += static_cast<char>(zeichen);
+        return true;
+    }
+    if (zeichen == 8)
+        return letztesZeichenEntfernen(text);
+    return false;
+}
+
+Eingabefilter eingabefilter(int spalte, char32_t zeichen) {
+    if (spalte < Katalogspalte::CP)
+        return Eingabefilter::durchlassen;
+    if ((zeichen >= U'0' && zeichen <= U'9') || zeichen == 8 || zeichen == U'.')
+        return Eingabefilter::durchlassen;
+    if (zeichen == U',')
+        return Eingabefilter::punktAnhaengen;
+    return Eingabefilter::verwerfen;
+}
+
+bool letztesZeichenEntfernen(std::string &text) {
+    if (text.empty())
+        return false;
+    std::size_t n = text.size() - 1;
+    // Step back over UTF-8 continuation bytes so that an accented letter goes as a whole.
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        --n;
+    text.erase(n);
+    return true;
+}
+
+} // namespace tarvelin

@@ -1,0 +1,370 @@
+#include "catalogue/katalog.h"
+#include "database/module1.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace tarvelin;
+
+Q_DECLARE_METATYPE(std::vector<Zelle>)
+
+namespace {
+
+/// A database of `n` records and `s` substances whose every value tells which record it belongs to:
+/// record i has crop "crop i", residue 100 i + j for substance j, and kind (i + j) % 2; every record passes
+/// the checks.
+std::unique_ptr<Module1> datenbank(int n, int s) {
+    auto m = std::make_unique<Module1>();
+    for (int j = 1; j <= s; ++j)
+        m->Schadstoffnamen.push_back("substance " + std::to_string(j));
+    for (int i = 1; i <= n; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        m->Kategorie(u) = "Fat";
+        m->Crop(u) = "crop " + std::to_string(i);
+        m->Commodity(u) = "commodity " + std::to_string(i);
+        m->IFN(u) = "4-" + std::to_string(i);
+        m->Werte(1, u) = i % 40;
+        m->Werte(2, u) = 10 + i % 40;
+        m->Trockenmasse(u) = 80 + (i % 10) / 10.0;
+        m->Maximalgehalt(u, 0) = 20 + i % 50;
+        m->Maximalgehalt(u, 1) = 30 + i % 50;
+        for (int j = 1; j <= s; ++j) {
+            m->Werte(static_cast<std::size_t>(j) + 2, u) = 100.0 * i + j;
+            m->ArtSchadstoffwert(static_cast<std::size_t>(j), u) = static_cast<std::int16_t>((i + j) % 2);
+        }
+    }
+    m->AnzahlFuttermittel = n;
+    return m;
+}
+
+/// True when table record `i` holds everything of the record that `datenbank` made as record `original`.
+bool istDatensatz(const Module1 &m, int i, int original, int s) {
+    const auto u = static_cast<std::size_t>(i);
+    bool gleich = m.Crop.wert(u) == "crop " + std::to_string(original) &&
+                  m.Commodity.wert(u) == "commodity " + std::to_string(original) &&
+                  m.IFN.wert(u) == "4-" + std::to_string(original) && m.Werte.wert(1, u) == original % 40 &&
+                  m.Werte.wert(2, u) == 10 + original % 40 && m.Maximalgehalt.wert(u, 1) == 30 + original % 50;
+    for (int j = 1; j <= s; ++j) {
+        gleich = gleich && m.Werte.wert(static_cast<std::size_t>(j) + 2, u) == 100.0 * original + j &&
+                 m.ArtSchadstoffwert.wert(static_cast<std::size_t>(j), u) == (original + j) % 2;
+    }
+    return gleich;
+}
+
+} // namespace
+
+/// The catalogue's working copy: the grid texts built from the tables, the write-back with its checks, and
+/// the record moves of adding and deleting rows.
+class TstKatalog : public QObject {
+    Q_OBJECT
+private slots:
+    void pruefung_data() {
+        QTest::addColumn<QString>("cp");
+        QTest::addColumn<QString>("cl");
+        QTest::addColumn<QString>("dm");
+        QTest::addColumn<QString>("karpfen");
+        QTest::addColumn<QString>("forelle");
+        QTest::addColumn<std::vector<Zelle>>("markiert");
+        const std::vector<Zelle> keine;
+        QTest::newRow("sum exactly 100") << "60"
+                                         << "40"
+                                         << "100"
+                                         << "100"
+                                         << "100" << keine;
+        QTest::newRow("sum above 100") << "60.5"
+                                       << "40"
+                                       << "90"
+                                       << "50"
+                                       << "50" << std::vector<Zelle>{{1, 4}, {1, 5}};
+        QTest::newRow("DM above 100") << "1"
+                                      << "1"
+                                      << "100.01"
+                                      << "100"
+                                      << "100" << std::vector<Zelle>{{1, 6}};
+        QTest::newRow("carp above 100") << "1"
+                                        << "1"
+                                        << "100"
+                                        << "100.01"
+                                        << "100" << std::vector<Zelle>{{1, 7}};
+        QTest::newRow("trout above 100") << "1"
+                                         << "1"
+                                         << "100"
+                                         << "100"
+                                         << "100.01" << std::vector<Zelle>{{1, 8}};
+        QTest::newRow("negatives pass") << "-5"
+                                        << "-5"
+                                        << "-5"
+                                        << "-5"
+                                        << "-5" << keine;
+        QTest::newRow("negative protein offsets lipid") << "-50"
+                                                        << "140"
+                                                        << "100"
+                                                        << "100"
+                                                        << "100" << keine;
+        QTest::newRow("everything fails") << "70"
+                                          << "31"
+                                          << "101"
+                                          << "150"
+                                          << "1e3" << std::vector<Zelle>{{1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}};
+    }
+    void pruefung() {
+        QFETCH(QString, cp);
+        QFETCH(QString, cl);
+        QFETCH(QString, dm);
+        QFETCH(QString, karpfen);
+        QFETCH(QString, forelle);
+        QFETCH(std::vector<Zelle>, markiert);
+        auto m = datenbank(2, 1);
+        Katalog k(*m, '.');
+        k.setzeText(1, 4, cp.toStdString());
+        k.setzeText(1, 5, cl.toStdString());
+        k.setzeText(1, 6, dm.toStdString());
+        k.setzeText(1, 7, karpfen.toStdString());
+        k.setzeText(1, 8, forelle.toStdString());
+        QVERIFY(k.uebernehmen(*m) == markiert);
+        // Failing values are stored all the same.
+        QCOMPARE(m->Werte.wert(2, 1), cp.toDouble());
+        QCOMPARE(m->Werte.wert(1, 1), cl.toDouble());
+        QCOMPARE(m->Trockenmasse.wert(1), dm.toDouble());
+        QCOMPARE(m->Maximalgehalt.wert(1, 0), karpfen.toDouble());
+        QCOMPARE(m->Maximalgehalt.wert(1, 1), forelle.toDouble());
+        QCOMPARE(m->AnzahlFuttermittel, 2);
+    }
+
+    void failingRowsAreAllReported() {
+        auto m = datenbank(4, 1);
+        Katalog k(*m, '.');
+        k.setzeText(2, 6, "120 ");
+        k.setzeText(4, 8, "101");
+        const std::vector<Zelle> erwartet{{2, 6}, {4, 8}};
+        QVERIFY(k.uebernehmen(*m) == erwartet);
+        QCOMPARE(m->Trockenmasse.wert(2), 120.0);
+        QCOMPARE(m->Maximalgehalt.wert(4, 1), 101.0);
+        QCOMPARE(m->Crop.wert(3), std::string("crop 3"));
+    }
+
+    void zahlzelle_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("wert");
+        QTest::newRow("point and blank") << "12.5 " << 12.5;
+        QTest::newRow("comma and blank") << "12,5 " << 12.5;
+        QTest::newRow("digit typed after the blank") << "12.5 7" << 12.57;
+        QTest::newRow("letters") << "abc" << 0.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("number then letters") << "45kg" << 45.0;
+    }
+    void zahlzelle() {
+        QFETCH(QString, text);
+        QFETCH(double, wert);
+        auto m = datenbank(1, 1);
+        Katalog k(*m, '.');
+        k.setzeText(1, 6, text.toStdString());
+        k.setzeText(1, 4, text.toStdString());
+        QVERIFY(k.uebernehmen(*m).empty());
+        QCOMPARE(m->Trockenmasse.wert(1), wert);
+        QCOMPARE(m->Werte.wert(2, 1), wert);
+    }
+
+    void oeffnenZeigtTexte_data() {
+        QTest::addColumn<char>("trenner");
+        QTest::addColumn<QString>("dm");
+        QTest::newRow("point") << '.' << "80.1 ";
+        QTest::newRow("comma") << ',' << "80,1 ";
+    }
+    void oeffnenZeigtTexte() {
+        QFETCH(char, trenner);
+        QFETCH(QString, dm);
+        auto m = datenbank(3, 2);
+        Katalog k(*m, trenner);
+        QCOMPARE(k.zeilen(), 4);
+        QCOMPARE(k.text(0, 0), std::string("Category"));
+        QCOMPARE(k.text(0, 8), std::string("Trout (max % of diet)"));
+        QCOMPARE(k.text(1, 1), std::string("crop 1"));
+        QCOMPARE(k.text(1, 3), std::string("4-1 "));
+        QCOMPARE(k.text(1, 4), std::string("11 "));
+        QCOMPARE(k.text(1, 5), std::string("1 "));
+        QCOMPARE(QString::fromStdString(k.text(1, 6)), dm);
+        // The shown texts read back to the same values under either separator.
+        QVERIFY(k.uebernehmen(*m).empty());
+        QCOMPARE(m->Trockenmasse.wert(1), 80.1);
+        QVERIFY(istDatensatz(*m, 3, 3, 2));
+    }
+
+    void ifnUeberstehtZyklen() {
+        auto m = datenbank(2, 1);
+        m->IFN(2) = "IFN Code";
+        for (int zyklus = 0; zyklus < 5; ++zyklus) {
+            Katalog k(*m, '.');
+            QVERIFY(k.uebernehmen(*m).empty());
+        }
+        QCOMPARE(m->IFN.wert(1), std::string("4-1"));
+        QCOMPARE(m->IFN.wert(2), std::string("IFN Code"));
+        QCOMPARE(Katalog(*m, '.').text(2, 3), std::string("IFN Code "));
+    }
+
+    void neuerDatensatz() {
+        auto m = datenbank(2, 3);
+        // What a larger database left in the next slot (after a restore with fewer records) must not reach
+        // the new record.
+        m->Werte(3, 3) = 7.5;
+        m->ArtSchadstoffwert(2, 3) = 1;
+        Katalog k(*m, '.');
+        QVERIFY(k.neuerDatensatz());
+        QCOMPARE(k.zeilen(), 4);
+        QCOMPARE(m->AnzahlFuttermittel, 2); // the tables wait for the commit
+        QVERIFY(k.uebernehmen(*m).empty());
+        QCOMPARE(m->AnzahlFuttermittel, 3);
+        QCOMPARE(m->Kategorie.wert(3), std::string("By-Products"));
+        QCOMPARE(m->Crop.wert(3), std::string("new crop"));
+        QCOMPARE(m->Commodity.wert(3), std::string("new commodity"));
+        QCOMPARE(m->IFN.wert(3), std::string("IFN Code"));
+        QCOMPARE(m->Werte.wert(1, 3), 0.0);
+        QCOMPARE(m->Werte.wert(2, 3), 0.0);
+        QCOMPARE(m->Trockenmasse.wert(3), 100.0);
+        QCOMPARE(m->Maximalgehalt.wert(3, 0), 100.0);
+        QCOMPARE(m->Maximalgehalt.wert(3, 1), 100.0);
+        for (std::size_t j = 1; j <= 3; ++j) {
+            QCOMPARE(m->Werte.wert(j + 2, 3), 0.0);
+            QCOMPARE(m->ArtSchadstoffwert.wert(j, 3), std::int16_t{0});
+        }
+        QVERIFY(istDatensatz(*m, 2, 2, 3));
+    }
+
+    void loeschenUndUebernehmen() {
+        auto m = datenbank(10, 3);
+        Katalog k(*m, '.');
+        QVERIFY(k.loeschen(3));
+        QCOMPARE(k.datenzeilen(), 9);
+        QCOMPARE(k.text(3, 1), std::string("crop 4"));
+        QCOMPARE(k.text(9, 1), std::string("crop 10"));
+        // Nothing reaches the tables before the commit.
+        for (int i = 1; i <= 10; ++i)
+            QVERIFY(istDatensatz(*m, i, i, 3));
+        QVERIFY(k.uebernehmen(*m).empty());
+        QCOMPARE(m->AnzahlFuttermittel, 9);
+        for (int i = 1; i <= 9; ++i)
+            QVERIFY2(istDatensatz(*m, i, i < 3 ? i : i + 1, 3), qPrintable(QString::number(i)));
+    }
+
+    void loeschenOhneUebernahme() {
+        auto m = datenbank(10, 3);
+        {
+            Katalog k(*m, '.');
+            QVERIFY(k.loeschen(3));
+            QVERIFY(k.loeschen(9));
+        } // Cancel: the working copy goes, the tables stay
+        QCOMPARE(m->AnzahlFuttermittel, 10);
+        for (int i = 1; i <= 10; ++i)
+            QVERIFY(istDatensatz(*m, i, i, 3));
+    }
+
+    void gemischteFolge() {
+        // Save, delete twice, add, delete an added row, save again: every record keeps its own values.
+        auto m = datenbank(6, 2);
+        Katalog k(*m, '.');
+        QVERIFY(k.loeschen(1));
+        QVERIFY(k.uebernehmen(*m).empty()); // records: 2 3 4 5 6
+        QVERIFY(k.neuerDatensatz());
+        QVERIFY(k.neuerDatensatz());
+        k.setzeText(7, 1, "second new");
+        QVERIFY(k.loeschen(2));             // record 3
+        QVERIFY(k.loeschen(5));             // the first new row
+        QVERIFY(k.loeschen(2));             // record 4
+        QVERIFY(k.uebernehmen(*m).empty()); // records: 2 5 6 new
+        QCOMPARE(m->AnzahlFuttermittel, 4);
+        QVERIFY(istDatensatz(*m, 1, 2, 2));
+        QVERIFY(istDatensatz(*m, 2, 5, 2));
+        QVERIFY(istDatensatz(*m, 3, 6, 2));
+        QCOMPARE(m->Crop.wert(4), std::string("second new"));
+        QCOMPARE(m->Werte.wert(3, 4), 0.0);
+        QCOMPARE(m->ArtSchadstoffwert.wert(2, 4), std::int16_t{0});
+    }
+
+    void grenzen() {
+        auto leer = datenbank(0, 1);
+        Katalog k(*leer, '.');
+        QCOMPARE(k.zeilen(), 1);
+        QVERIFY(!k.loeschen(0));
+        QVERIFY(!k.loeschen(1));
+        QVERIFY(k.uebernehmen(*leer).empty());
+        QCOMPARE(leer->AnzahlFuttermittel, 0);
+
+        auto voll = datenbank(Katalog::MaxDatenzeilen, 1);
+        Katalog v(*voll, '.');
+        QVERIFY(!v.neuerDatensatz());
+        QCOMPARE(v.datenzeilen(), Katalog::MaxDatenzeilen);
+        // At full capacity the last record can be deleted and a new one added in its place.
+        QVERIFY(v.loeschen(Katalog::MaxDatenzeilen));
+        QVERIFY(v.neuerDatensatz());
+        QVERIFY(v.uebernehmen(*voll).empty());
+        QCOMPARE(voll->AnzahlFuttermittel, Katalog::MaxDatenzeilen);
+        QCOMPARE(voll->Crop.wert(1000), std::string("new crop"));
+        QCOMPARE(voll->Werte.wert(3, 1000), 0.0);
+    }
+
+    void minimalwert() {
+        QCOMPARE(Minimalwert(3, 9), 3.0);
+        QCOMPARE(Minimalwert(9, 3), 3.0);
+        QCOMPARE(Minimalwert(4, 4), 4.0);
+    }
+
+    void tippen_data() {
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QString>("nachher");
+        QTest::addColumn<int>("wirkung");
+        const int keine = int(Tastenwirkung::keine), geaendert = int(Tastenwirkung::geaendert),
+                  abbrechen = int(Tastenwirkung::abbrechen);
+        QTest::newRow("digit after blank") << 6 << "12.5 " << 55 << "12.5 7" << geaendert;
+        QTest::newRow("keypad digit") << 4 << "1" << 101 << "15" << geaendert;
+        QTest::newRow("comma key") << 3 << "1" << 188 << "1." << geaendert;
+        QTest::newRow("keypad decimal") << 8 << "1" << 110 << "1." << geaendert;
+        QTest::newRow("backspace") << 5 << "12" << 8 << "1" << geaendert;
+        QTest::newRow("backspace on empty") << 5 << "" << 8 << "" << keine;
+        QTest::newRow("delete in text column") << 1 << "crop" << 46 << "" << geaendert;
+        QTest::newRow("digit key in text column") << 1 << "crop" << 53 << "crop" << keine;
+        QTest::newRow("letter in number column") << 6 << "1" << 65 << "1" << keine;
+        QTest::newRow("enter") << 6 << "1" << 13 << "1" << keine;
+        QTest::newRow("esc in number column") << 4 << "1" << 27 << "1" << abbrechen;
+        QTest::newRow("esc in text column") << 1 << "1" << 27 << "1" << keine;
+    }
+    void tippen() {
+        QFETCH(int, spalte);
+        QFETCH(QString, vorher);
+        QFETCH(int, taste);
+        QFETCH(QString, nachher);
+        QFETCH(int, wirkung);
+        std::string text = vorher.toStdString();
+        QCOMPARE(int(tasteAufZelle(text, spalte, taste)), wirkung);
+        QCOMPARE(QString::fromStdString(text), nachher);
+    }
+
+    void zeichen() {
+        std::string text = "Fat";
+        QVERIFY(zeichenAufZelle(text, 0, U's'));
+        QVERIFY(zeichenAufZelle(text, 2, U'5'));
+        QVERIFY(!zeichenAufZelle(text, 3, U'5'));
+        QVERIFY(!zeichenAufZelle(text, 1, U'{'));
+        QVERIFY(!zeichenAufZelle(text, 1, 27));
+        QCOMPARE(text, std::string("Fats5"));
+        std::string akzent = "Caf\xC3\xA9";
+        QVERIFY(zeichenAufZelle(akzent, 1, 8));
+        QCOMPARE(akzent, std::string("Caf"));
+    }
+
+    void filter() {
+        QCOMPARE(eingabefilter(4, U'7'), Eingabefilter::durchlassen);
+        QCOMPARE(eingabefilter(8, U'.'), Eingabefilter::durchlassen);
+        QCOMPARE(eingabefilter(5, 8), Eingabefilter::durchlassen);
+        QCOMPARE(eingabefilter(6, U','), Eingabefilter::punktAnhaengen);
+        QCOMPARE(eingabefilter(7, U'a'), Eingabefilter::verwerfen);
+        QCOMPARE(eingabefilter(4, U' '), Eingabefilter::verwerfen);
+        QCOMPARE(eingabefilter(3, U','), Eingabefilter::durchlassen);
+        QCOMPARE(eingabefilter(2, U'a'), Eingabefilter::durchlassen);
+    }
+};
+
+QTEST_APPLESS_MAIN(TstKatalog)
+#include "tst_katalog.moc"
