@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTableWidget>
 
+class QKeyEvent;
+
 namespace tarvelin {
 
 /// The program's grid: a table with fixed header rows and fixed columns, a current cell and a selection block,
@@ -14,59 +16,94 @@ namespace tarvelin {
 /// The current cell (`row()`, `col()`) is the anchor of the selection block; `rowSel()`, `colSel()` is its
 /// other corner, which may lie above or left of the anchor when the user dragged upwards. Setting the current
 /// cell in code collapses the block onto it.
+///
+/// Fixed rows and columns are ordinary rows and columns of the table, drawn in the fixed-cell colour; they are
+/// neither selectable nor editable, and a click on one does not make it current (code may still make a fixed
+/// cell current, for example to read the header row cell by cell). Qt's own headers are hidden.
+///
+/// The grid has no editors of its own: the windows lay their own editor widgets over `cellRect()`. Key presses
+/// and typed characters are handed to the window through `tasteGedrueckt` and `zeichenGetippt`; the grid itself
+/// only moves the current cell with the arrow, Home/End and page keys (after the signal) and scrolls to the last
+/// cell on Ctrl+End. Tab moves the focus to the next control.
+///
+/// A new grid has 2 rows, 2 columns, 1 fixed row and no fixed column.
 class Raster : public QTableWidget {
     Q_OBJECT
 public:
     explicit Raster(QWidget *parent = nullptr);
 
-    // Size
+    // Size. The row count never drops below the fixed rows, nor the column count below the fixed columns.
     int rows() const;
+    /// Sets the row count; rows added are empty, the current cell and block are kept inside the grid.
     void setRows(int n);
     int cols() const;
     void setCols(int n);
     int fixedRows() const;
+    /// Rows 0 .. n-1 become fixed; the grid grows to at least n rows.
     void setFixedRows(int n);
     int fixedCols() const;
+    /// Columns 0 .. n-1 become fixed; the grid grows to at least n columns.
     void setFixedCols(int n);
 
-    // Cells
+    // Cells. Reading outside the grid gives an empty text (or the defaults); writing outside it does nothing.
     QString textMatrix(int r, int c) const;
     void setTextMatrix(int r, int c, const QString &text);
     /// Text of the current cell.
     QString text() const;
+    /// Sets the text of the current cell.
     void setText(const QString &text);
+    /// Alignment of a cell's text; a cell that was never aligned is left-aligned (vertically centred).
     void setCellAlignment(int r, int c, Qt::Alignment a);
     Qt::Alignment cellAlignment(int r, int c) const;
     void setCellBold(int r, int c, bool bold);
     bool cellBold(int r, int c) const;
+    /// Gives a cell its own background. Setting the colour a cell would have anyway (the fixed colour on a
+    /// fixed cell, `backColor()` on a scrollable one) makes it plain again.
     void setCellBackColor(int r, int c, const QColor &farbe);
+    /// A cell's background as drawn: its own colour, else the fixed colour or `backColor()`.
     QColor cellBackColor(int r, int c) const;
-    /// The colour of fixed cells, and of scrollable cells that have no colour of their own.
+    /// The colour of fixed cells that have no colour of their own.
     QColor fixedBackColor() const;
+    /// The colour of scrollable cells that have no colour of their own.
     QColor backColor() const;
 
-    // Current cell and selection block
+    // Current cell and selection block. Indices outside the grid are brought to its nearest cell.
     int row() const;
     int col() const;
     /// Makes (r, c) the current cell; the selection block becomes that cell.
     void setCurrentCell(int r, int c);
+    /// Moves the current cell to row r (column kept); the block becomes that cell.
     void setRow(int r);
+    /// Moves the current cell to column c (row kept); the block becomes that cell.
     void setCol(int c);
+    /// The block's other corner (row); may be smaller than `row()`.
     int rowSel() const;
+    /// The block's other corner (column); may be smaller than `col()`.
     int colSel() const;
-    /// Extends the selection block from the current cell to (r, c).
+    /// Extends the selection block from the current cell to (r, c); the current cell stays.
     void setSelectionEnd(int r, int c);
 
-    // Geometry, in twips (15 per pixel), relative to the grid's own top-left corner.
+    // Geometry, in twips (15 per pixel), relative to the grid's own top-left corner (its frame included).
     int colWidthTwips(int c) const;
+    /// Sets column c's width; 0 hides the column.
     void setColWidthTwips(int c, int twips);
+    int rowHeightTwips(int r) const;
+    void setRowHeightTwips(int r, int twips);
+    /// The grid's own width (the control's, frame included).
     int widthTwips() const;
-    int cellLeftTwips() const;   ///< of the current cell
+    /// Left edge of the current cell inside the grid; add the grid's left edge to place an editor in the window.
+    int cellLeftTwips() const;
+    /// Top edge of the current cell inside the grid.
     int cellTopTwips() const;
     int cellWidthTwips() const;
     int cellHeightTwips() const;
-    /// The current cell's rectangle in the grid's viewport coordinates (pixels), for placing an in-cell editor.
+    /// The current cell's rectangle in the grid's viewport coordinates (pixels), for placing an in-cell editor
+    /// made a child of `viewport()`.
     QRect cellRect() const;
+
+    /// Switches on-screen redrawing off (false) and on again (true); changes made meanwhile show once it is on.
+    void setRedraw(bool an);
+    bool redraw() const;
 
     /// Scrolls so that the last cell is visible.
     void scrollToLastCell();
@@ -74,14 +111,44 @@ public:
     QString clipText() const;
 
 signals:
-    /// The user clicked a scrollable cell (after the current cell moved there).
+    /// The user clicked a scrollable cell (after the current cell moved there). After a drag it is the cell
+    /// where the drag began, the block's anchor. Clicks on fixed cells are not reported.
     void zelleGeklickt(int r, int c);
-    /// The user double-clicked a scrollable cell.
+    /// The user double-clicked a scrollable cell (it is the current cell by then).
     void zelleDoppelgeklickt(int r, int c);
-    /// A key was pressed while the grid had the focus; the window decides what it does.
+    /// A key was pressed while the grid had the focus; the window decides what it does. Sent for every key,
+    /// before the grid's own cursor movement. The event is valid only during the call.
     void tasteGedrueckt(QKeyEvent *ereignis);
-    /// A character was typed while the grid had the focus.
+    /// A character was typed while the grid had the focus (after `tasteGedrueckt`). Control characters come
+    /// too: Backspace as "\b", Enter as "\r", Esc as "\x1b".
     void zeichenGetippt(const QString &zeichen);
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    bool istFest(int r, int c) const;
+    bool imRaster(int r, int c) const;
+    QTableWidgetItem *zelle(int r, int c);
+    void festeZellenAuffrischen();
+    void auswahlZeigen();
+    void zellePruefen();
+    /// The scrollable cell under a viewport point, or (-1, -1).
+    QPoint bewegbareZelleBei(const QPoint &pos) const;
+
+    int m_festeZeilen = 1;
+    int m_festeSpalten = 0;
+    int m_zeile = 1;
+    int m_spalte = 0;
+    int m_zeileSel = 1;
+    int m_spalteSel = 0;
+    bool m_gedrueckt = false;
+    QColor m_festFarbe;
+    QColor m_hintergrund;
 };
 
 } // namespace tarvelin
