@@ -1,0 +1,324 @@
+#include "database/futtermitteldatei.h"
+
+#include "common/cp1252.h"
+#include "common/zahlen.h"
+#include "database/module1.h"
+#include "database/textdatei.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <string_view>
+#include <vector>
+
+namespace tarvelin {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char *Kopftitel =
+    "Category\tCrop\tCommodity\tIFN Code\tCP (%)\tCL (%)\tDM(%)\tmax carp(%)\tmax trout (%)";
+
+/// A feed database as read from its file, before it is taken into the program tables: a read that fails
+/// half-way must leave the tables as they were.
+struct Datenbank {
+    struct Satz {
+        std::string kategorie, crop, commodity, ifn;
+        double cp = 0, cl = 0, trockenmasse = 0, maxKarpfen = 0, maxForelle = 0;
+    };
+    std::vector<std::string> namen;
+    std::vector<Satz> saetze;
+    std::vector<double> rueckstand;  ///< record by record, S values each
+    std::vector<std::int16_t> arten; ///< the same layout
+};
+
+/// Removes from `t` everything up to and including its first TAB; false when it has none.
+bool hinterTab(std::string_view &t) {
+    const auto pos = t.find('\t');
+    if (pos == std::string_view::npos)
+        return false;
+    t.remove_prefix(pos + 1);
+    return true;
+}
+
+/// Record lines are the lines after the header; empty lines at the very end (a blank line an editor left
+/// after the last record) are no records. An empty line between records is one, and is refused.
+std::size_t letzteSatzzeile(const std::vector<std::string_view> &zeilen) {
+    std::size_t n = zeilen.size();
+    while (n > 1 && zeilen[n - 1].empty())
+        --n;
+    return n;
+}
+
+Dateifehler zuWenigFelder(const fs::path &datei, int zeile, std::string_view text, std::size_t erwartet) {
+    const auto felder = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\t')) + 1;
+    return Dateifehler{datei, zeile,
+                       "the record has " + std::to_string(text.empty() ? 0 : felder) +
+                           " fields, but the header announces " + std::to_string(erwartet) + "."};
+}
+
+Dateiergebnis zerlegeDatenbank(const fs::path &datei, std::string_view inhalt, Datenbank &db) {
+    const auto zeilen = textdatei::zeilen(inhalt);
+    if (zeilen.empty())
+        return Dateifehler{datei, 1, "the header line is missing (the file is empty)."};
+
+    // The header: nine titles, then a "ResidueInputValue" field and a name per substance.
+    std::string_view t = zeilen[0];
+    for (int k = 0; k < 9; ++k)
+        hinterTab(t);
+    while (hinterTab(t)) {
+        const auto pos = t.find('\t');
+        if (pos != std::string_view::npos) {
+            db.namen.push_back(vonCp1252(t.substr(0, pos)));
+            t.remove_prefix(pos + 1);
+        }
+        if (db.namen.size() > static_cast<std::size_t>(MaxSchadstoffe))
+            break;
+    }
+    db.namen.push_back(vonCp1252(t));
+    if (db.namen.size() > static_cast<std::size_t>(MaxSchadstoffe))
+        return Dateifehler{datei, 1,
+                           "the header names more than " + std::to_string(MaxSchadstoffe) +
+                               " substances, more than the program can hold."};
+
+    const std::size_t s = db.namen.size();
+    const std::size_t felder = 9 + 2 * s;
+    const std::size_t ende = letzteSatzzeile(zeilen);
+    const std::size_t n = ende - 1;
+    if (n > static_cast<std::size_t>(MaxFuttermittel))
+        return Dateifehler{datei, MaxFuttermittel + 2,
+                           "the file holds more than " + std::to_string(MaxFuttermittel) +
+                               " feed records, more than the program can hold."};
+    db.saetze.resize(n);
+    db.rueckstand.resize(n * s);
+    db.arten.resize(n * s);
+
+    for (std::size_t i = 0; i < n; ++i) {
+        const int zeilennummer = static_cast<int>(i) + 2;
+        const std::string_view zeile = zeilen[i + 1];
+        t = zeile;
+        std::string_view feld;
+        // A field followed by a TAB; false when the line ends before it.
+        auto nimm = [&]() {
+            const auto pos = t.find('\t');
+            if (pos == std::string_view::npos)
+                return false;
+            feld = t.substr(0, pos);
+            t.remove_prefix(pos + 1);
+            return true;
+        };
+        auto &satz = db.saetze[i];
+        std::string *texte[] = {&satz.kategorie, &satz.crop, &satz.commodity, &satz.ifn};
+        for (auto *text : texte) {
+            if (!nimm())
+                return zuWenigFelder(datei, zeilennummer, zeile, felder);
+            *text = vonCp1252(textdatei::ohneBlanks(feld));
+        }
+        double *zahlen[] = {&satz.cp, &satz.cl, &satz.trockenmasse, &satz.maxKarpfen, &satz.maxForelle};
+        for (auto *z : zahlen) {
+            if (!nimm())
+                return zuWenigFelder(datei, zeilennummer, zeile, felder);
+            *z = zahl(feld);
+        }
+        for (std::size_t j = 0; j < s; ++j) {
+            if (!nimm())
+                return zuWenigFelder(datei, zeilennummer, zeile, felder);
+            const double art = std::nearbyint(zahl(feld));
+            if (!(art >= -32768.0 && art <= 32767.0))
+                return Dateifehler{datei, zeilennummer,
+                                   "the kind of the value of substance \"" + db.namen[j] + "\" (field " +
+                                       std::to_string(10 + 2 * j) + ") reads " + formatAllgemein(art, '.') +
+                                       ", outside the range -32768 to 32767."};
+            db.arten[i * s + j] = static_cast<std::int16_t>(art);
+            if (j + 1 < s) {
+                if (!nimm())
+                    return zuWenigFelder(datei, zeilennummer, zeile, felder);
+                db.rueckstand[i * s + j] = zahl(feld);
+            } else {
+                // The last residue is the rest of the line: a line written by the sort ends with a TAB.
+                db.rueckstand[i * s + j] = zahl(t);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+/// Takes a database that was read completely into the program tables.
+void uebernimm(Module1 &m, const Datenbank &db) {
+    const std::size_t s = db.namen.size();
+    m.Schadstoffnamen = db.namen;
+    for (std::size_t k = 0; k < db.saetze.size(); ++k) {
+        const auto &satz = db.saetze[k];
+        const std::size_t i = k + 1;
+        m.Kategorie(i) = satz.kategorie;
+        m.Crop(i) = satz.crop;
+        m.Commodity(i) = satz.commodity;
+        m.IFN(i) = satz.ifn;
+        m.Werte(1, i) = satz.cl;
+        m.Werte(2, i) = satz.cp;
+        m.Trockenmasse(i) = satz.trockenmasse;
+        m.Maximalgehalt(i, 0) = satz.maxKarpfen;
+        m.Maximalgehalt(i, 1) = satz.maxForelle;
+        // Grow the column once to its last row, then fill it.
+        m.Werte(s + 2, i) = db.rueckstand[k * s + s - 1];
+        m.ArtSchadstoffwert(s, i) = db.arten[k * s + s - 1];
+        for (std::size_t j = 1; j <= s; ++j) {
+            m.Werte(j + 2, i) = db.rueckstand[k * s + j - 1];
+            m.ArtSchadstoffwert(j, i) = db.arten[k * s + j - 1];
+        }
+    }
+    m.AnzahlFuttermittel = static_cast<int>(db.saetze.size());
+}
+
+bool hatTrennzeichen(const std::string &text) {
+    return text.find_first_of("\t\r\n") != std::string::npos;
+}
+
+} // namespace
+
+std::string artName(int code) {
+    switch (code) {
+    case 0:
+        return "STMR";
+    case 1:
+        return "STMR-P";
+    default:
+        return "";
+    }
+}
+
+Dateiergebnis lade_Futtermitteldatei(Module1 &m, const fs::path &datei) {
+    std::string inhalt;
+    if (auto fehler = textdatei::lesen(datei, inhalt))
+        return fehler;
+    Datenbank db;
+    if (auto fehler = zerlegeDatenbank(datei, inhalt, db))
+        return fehler;
+    uebernimm(m, db);
+    return std::nullopt;
+}
+
+Dateiergebnis schreibe_Futtermitteldatei(const Module1 &m, const fs::path &datei, char trenner) {
+    // A file the reader could not take back would cost the user the database at the next start.
+    if (m.Schadstoffnamen.empty())
+        return Dateifehler{datei, 0, "there is no substance to write; the file was left as it was."};
+    const std::size_t s = m.Schadstoffnamen.size();
+    for (std::size_t j = 0; j < s; ++j)
+        if (hatTrennzeichen(m.Schadstoffnamen[j]))
+            return Dateifehler{datei, 1,
+                               "the name of substance " + std::to_string(j + 1) +
+                                   " holds a TAB or a line break; the file was left as it was."};
+    const int n = m.AnzahlFuttermittel;
+    for (int i = 1; i <= n; ++i)
+        for (const std::string &text : {m.Kategorie(i), m.Crop(i), m.Commodity(i), m.IFN(i)})
+            if (hatTrennzeichen(text))
+                return Dateifehler{datei, i + 1,
+                                   "feed record " + std::to_string(i) + " (\"" + m.Crop(i) +
+                                       "\") holds a TAB or a line break in a text; the file was left as it was."};
+
+    std::string inhalt;
+    inhalt.reserve(static_cast<std::size_t>(n + 1) * (64 + 8 * s));
+    inhalt += Kopftitel;
+    for (const auto &name : m.Schadstoffnamen) {
+        inhalt += "\tResidueInputValue\t";
+        inhalt += nachCp1252(name);
+    }
+    inhalt += "\r\n";
+    for (int i = 1; i <= n; ++i) {
+        inhalt += nachCp1252(m.Kategorie(i));
+        inhalt += '\t';
+        inhalt += nachCp1252(m.Crop(i));
+        inhalt += '\t';
+        inhalt += nachCp1252(m.Commodity(i));
+        inhalt += '\t';
+        inhalt += nachCp1252(m.IFN(i));
+        for (const double z :
+             {m.Werte(2, i), m.Werte(1, i), m.Trockenmasse(i), m.Maximalgehalt(i, 0), m.Maximalgehalt(i, 1)}) {
+            inhalt += '\t';
+            inhalt += formatAllgemein(z, trenner);
+        }
+        for (std::size_t j = 1; j <= s; ++j) {
+            inhalt += '\t';
+            inhalt += formatAllgemein(m.ArtSchadstoffwert(j, i), trenner);
+            inhalt += '\t';
+            inhalt += formatAllgemein(m.Werte(j + 2, i), trenner);
+        }
+        inhalt += "\r\n";
+    }
+    return textdatei::sicherSchreiben(datei, inhalt);
+}
+
+Dateiergebnis sortiere_Futtermitteldatei(const Module1 &m, const fs::path &datei) {
+    std::string inhalt;
+    if (auto fehler = textdatei::lesen(datei, inhalt))
+        return fehler;
+    const auto zeilen = textdatei::zeilen(inhalt);
+    if (zeilen.empty())
+        return Dateifehler{datei, 1, "the header line is missing (the file is empty); it was not sorted."};
+    const std::size_t ende = letzteSatzzeile(zeilen);
+    const auto n = static_cast<std::size_t>(std::max(m.AnzahlFuttermittel, 0));
+    if (ende - 1 != n)
+        return Dateifehler{datei, 0,
+                           "it holds " + std::to_string(ende - 1) + " feed records, the database in memory " +
+                               std::to_string(n) + "; it was not sorted."};
+    const std::size_t felder = 9 + 2 * m.Schadstoffnamen.size();
+    std::vector<std::string_view> tabelle(n * felder);
+    for (std::size_t r = 0; r < n; ++r) {
+        std::string_view t = zeilen[r + 1];
+        // The line with a TAB appended: each of its fields is then followed by one.
+        for (std::size_t f = 0; f < felder; ++f) {
+            const auto pos = t.find('\t');
+            if (pos == std::string_view::npos && f + 1 < felder) {
+                auto fehler = zuWenigFelder(datei, static_cast<int>(r) + 2, zeilen[r + 1], felder);
+                fehler.grund += " It was not sorted.";
+                return fehler;
+            }
+            if (pos == std::string_view::npos) {
+                tabelle[r * felder + f] = textdatei::ohneBlanks(t);
+                break;
+            }
+            tabelle[r * felder + f] = textdatei::ohneBlanks(t.substr(0, pos));
+            t.remove_prefix(pos + 1);
+        }
+    }
+    // The exchange sort by category, by character codes: equal categories are never swapped with each other.
+    std::vector<std::size_t> reihe(n);
+    std::iota(reihe.begin(), reihe.end(), 0);
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j)
+            if (tabelle[reihe[i] * felder] > tabelle[reihe[j] * felder])
+                std::swap(reihe[i], reihe[j]);
+
+    std::string neu;
+    neu.reserve(inhalt.size() + n * 2 + 16);
+    neu += zeilen[0];
+    neu += "\r\n";
+    for (const std::size_t r : reihe) {
+        for (std::size_t f = 0; f < felder; ++f) {
+            neu += tabelle[r * felder + f];
+            neu += '\t';
+        }
+        neu += "\r\n";
+    }
+    return textdatei::sicherSchreiben(datei, neu);
+}
+
+Dateiergebnis stelle_Originaldatenbank_her(Module1 &m) {
+    const fs::path original = m.Datenpfad / Originaldateiname;
+    const fs::path ziel = m.Datenpfad / Futtermitteldateiname;
+    std::string inhalt;
+    if (auto fehler = textdatei::lesen(original, inhalt))
+        return fehler;
+    Datenbank db;
+    if (auto fehler = zerlegeDatenbank(original, inhalt, db))
+        return fehler;
+    if (auto fehler = textdatei::sicherSchreiben(ziel, inhalt))
+        return fehler;
+    m.Fischfutter1.leeren();
+    m.Fischfutter2.leeren();
+    uebernimm(m, db);
+    return std::nullopt;
+}
+
+} // namespace tarvelin

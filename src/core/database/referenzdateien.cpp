@@ -1,0 +1,167 @@
+#include "database/referenzdateien.h"
+
+#include "common/cp1252.h"
+#include "common/zahlen.h"
+#include "database/module1.h"
+#include "database/textdatei.h"
+
+#include <string_view>
+
+namespace tarvelin {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Removes from `t` everything up to and including its first TAB (nothing when it has none).
+void hinterTab(std::string_view &t) {
+    const auto pos = t.find('\t');
+    if (pos != std::string_view::npos)
+        t.remove_prefix(pos + 1);
+}
+
+/// True when `text` is one whole number of the free format: sign, digits with at most one point, and an
+/// exponent (E or D, sign, digits).
+bool istZahl(std::string_view text) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    bool ziffern = false;
+    bool punkt = false;
+    for (; i < n; ++i) {
+        if (text[i] >= '0' && text[i] <= '9')
+            ziffern = true;
+        else if (text[i] == '.' && !punkt)
+            punkt = true;
+        else
+            break;
+    }
+    if (!ziffern)
+        return false;
+    if (i < n && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        const std::size_t anfang = i;
+        while (i < n && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        if (i == anfang)
+            return false;
+    }
+    return i == n;
+}
+
+} // namespace
+
+Dateiergebnis lade_Fischarten(Module1 &m, const fs::path &datei) {
+    std::string inhalt;
+    if (auto fehler = textdatei::lesen(datei, inhalt))
+        return fehler;
+    const auto zeilen = textdatei::zeilen(inhalt);
+    static const char *const fehlend[] = {"the species names are missing.", "the lipid targets are missing.",
+                                          "the protein targets are missing."};
+    if (zeilen.size() < 3)
+        return Dateifehler{datei, static_cast<int>(zeilen.size()) + 1, fehlend[zeilen.size()]};
+
+    // Line 1: a label, then one name per species; the last field is not trimmed.
+    std::vector<std::string> namen;
+    std::string_view t = zeilen[0];
+    while (!t.empty()) {
+        hinterTab(t);
+        const auto pos = t.find('\t');
+        if (pos != std::string_view::npos) {
+            namen.push_back(vonCp1252(textdatei::ohneBlanks(t.substr(0, pos))));
+        } else {
+            namen.push_back(vonCp1252(t));
+            t = {};
+        }
+    }
+    // The program knows carp as species 0 and trout as species 1, and nothing else.
+    if (namen.size() != 2)
+        return Dateifehler{datei, 1,
+                           "it names " + std::to_string(namen.size()) +
+                               " species; it must name exactly two, carp first and trout second."};
+
+    // Lines 2 and 3: the lipid and the protein target of each species.
+    double ziel[3][2] = {};
+    for (int r = 1; r <= 2; ++r) {
+        t = zeilen[static_cast<std::size_t>(r)];
+        for (std::size_t sp = 0; sp < namen.size(); ++sp) {
+            hinterTab(t);
+            const auto pos = t.find('\t');
+            ziel[r][sp] = zahl(pos != std::string_view::npos ? textdatei::ohneBlanks(t.substr(0, pos)) : t);
+        }
+    }
+
+    for (std::size_t sp = 0; sp < namen.size(); ++sp) {
+        m.Fischartname(sp + 1) = namen[sp];
+        m.Fischartziel(1, sp) = ziel[1][sp];
+        m.Fischartziel(2, sp) = ziel[2][sp];
+    }
+    return std::nullopt;
+}
+
+Dateiergebnis lade_Fischmehlsorten(Module1 &m, const fs::path &datei) {
+    std::string inhalt;
+    if (auto fehler = textdatei::lesen(datei, inhalt))
+        return fehler;
+    const std::string_view text = inhalt;
+    const auto kopfende = text.find('\n');
+    if (text.empty())
+        return Dateifehler{datei, 1, "the header line is missing (the file is empty)."};
+
+    // After the header, the numbers in free format: separated by commas, blanks or line ends, "." as the
+    // decimal point whatever the system's setting.
+    std::vector<double> zahlen;
+    std::vector<int> zeilenVon;
+    int zeile = 2;
+    std::size_t i = kopfende == std::string_view::npos ? text.size() : kopfende + 1;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '\n') {
+            ++zeile;
+            ++i;
+            continue;
+        }
+        if (c == ',' || c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
+        const auto ende = text.find_first_of(", \t\r\n", i);
+        const auto wort = text.substr(i, ende == std::string_view::npos ? std::string_view::npos : ende - i);
+        if (!istZahl(wort))
+            return Dateifehler{datei, zeile, "\"" + vonCp1252(wort) + "\" is not a number."};
+        if (zahlen.size() >= 2 * static_cast<std::size_t>(MaxFischmehlsorten))
+            return Dateifehler{datei, zeile,
+                               "it holds more than " + std::to_string(MaxFischmehlsorten) +
+                                   " fish-meal types, more than the program can hold."};
+        zahlen.push_back(zahl(wort));
+        zeilenVon.push_back(zeile);
+        i += wort.size();
+    }
+    if (zahlen.size() % 2 != 0)
+        return Dateifehler{datei, zeilenVon.back(), "the last fish-meal type has no lipid value."};
+    const std::size_t sorten = zahlen.size() / 2;
+    if (sorten < 3)
+        return Dateifehler{datei, zeile,
+                           "it holds " + std::to_string(sorten) + " fish-meal types; it must hold at least 3."};
+
+    for (std::size_t t = 0; t < sorten; ++t) {
+        m.Fischmehlwerte(t, 2) = zahlen[2 * t];
+        m.Fischmehlwerte(t, 1) = zahlen[2 * t + 1];
+    }
+    m.AnzahlFischmehlsorten = static_cast<int>(sorten);
+    return std::nullopt;
+}
+
+std::vector<std::string> fischmehlEintraege(const Module1 &m, char trenner) {
+    std::vector<std::string> eintraege;
+    for (int t = 0; t < m.AnzahlFischmehlsorten; ++t)
+        eintraege.push_back(formatAllgemein(m.Fischmehlwerte(static_cast<std::size_t>(t), 2), trenner) +
+                            " % protein, " +
+                            formatAllgemein(m.Fischmehlwerte(static_cast<std::size_t>(t), 1), trenner) + "% lipid");
+    return eintraege;
+}
+
+} // namespace tarvelin
