@@ -1,0 +1,33 @@
+#pragma once
+
+#include "report/berichtstext.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tarvelin {
+
+struct Module1;
+
+/// How a grid cell aligns its text. `Standard` is the grid's own (text to the left); `LinksMitte` is left and
+/// vertically centred. The window maps these to Qt's flags.
+enum class Ausrichtung { Standard, Zentriert, LinksMitte };
+
+/// One cell of a grid as the core lays it out.
+struct Zelle {
+    std::string text;
+    Ausrichtung ausrichtung = Ausrichtung::Standard;
+};
+
+/// A grid by rows, row 0 the header row.
+using Zellentabelle = std::vector<std::vector<Zelle>>;
+
+/// The nine column widths of the result table for a grid of the given width, in twips.
+std::array<int, 9> ergebnisSpaltenbreiten(int gitterbreiteTwips);
+
+/// The result table of the latest run: the header row, one row per chosen component and one per ticked
+/// extra. Reads `m.Gesamtbelastung`, so the report text of the same run must have been written first.
+Zellentabelle ergebnistabelle(const Module1 &m, const Berichtseingaben &e, char trenner);
+
+} // namespace tarvelin
