@@ -1,0 +1,126 @@
+#include "database/substanzen.h"
+
+#include "common/zahlen.h"
+#include "database/module1.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace tarvelin {
+
+namespace {
+
+// The key codes the grid's typing is written with.
+constexpr int TasteBackspace = 8;
+constexpr int TasteEntf = 46;
+constexpr int TasteKomma = 188;
+constexpr int TastePunkt = 190;
+constexpr int TasteNumDezimal = 110;
+constexpr int TasteNull = 48;
+constexpr int TasteNumNull = 96;
+
+int anzahlSubstanzen(const Module1 &m) {
+    return static_cast<int>(m.Schadstoffnamen.size());
+}
+
+} // namespace
+
+bool substanzPlatz(const Module1 &m) {
+    return anzahlSubstanzen(m) < MaxSchadstoffe;
+}
+
+int uebernehme_Werte(Module1 &m, bool bearbeiten, int x, const std::vector<std::string> &werteTexte,
+                     const std::string &name) {
+    const int s = anzahlSubstanzen(m);
+    int t = 0;
+    if (bearbeiten) {
+        if (x < 0 || x >= s)
+            return 0;
+        t = x + 1;
+    } else {
+        if (!substanzPlatz(m))
+            return 0;
+        t = s + 1;
+    }
+    // A selection index of -1 (no selection) still names buffer column 0, which the editor then works in.
+    const int pufferSpalte = std::max(x, -1) + 1;
+    const auto zeilen = std::min<std::size_t>(werteTexte.size(), MaxFuttermittel);
+    for (std::size_t r = 1; r <= zeilen; ++r) {
+        m.Werte(t + 2, r) = zahl(werteTexte[r - 1]);
+        m.ArtSchadstoffwert(t, r) = m.ArtSchadstoffwertPuffer.wert(pufferSpalte, r);
+    }
+    if (bearbeiten)
+        m.Schadstoffnamen[static_cast<std::size_t>(x)] = name;
+    else
+        m.Schadstoffnamen.push_back(name);
+    m.DatenbankGeaendert = true;
+    return t;
+}
+
+int kopiere_Substanz(Module1 &m, int x) {
+    const int s = anzahlSubstanzen(m);
+    if (x < 0 || x >= s || !substanzPlatz(m))
+        return 0;
+    const std::string name = m.Schadstoffnamen[static_cast<std::size_t>(x)];
+    m.Schadstoffnamen.push_back(name);
+    for (int i = 1; i <= m.AnzahlFuttermittel; ++i) {
+        m.Werte(s + 3, i) = m.Werte.wert(x + 3, i);
+        m.ArtSchadstoffwert(s + 1, i) = m.ArtSchadstoffwert.wert(x + 1, i);
+    }
+    return s + 1;
+}
+
+int loesche_Substanz(Module1 &m, int x) {
+    const int s = anzahlSubstanzen(m);
+    if (s <= 1 || x < 0 || x >= s)
+        return -1;
+    m.DatenbankGeaendert = true;
+    for (int j = x + 2; j <= s; ++j)
+        for (int i = 1; i <= m.AnzahlFuttermittel; ++i) {
+            m.Werte(j + 1, i) = m.Werte.wert(j + 2, i);
+            m.ArtSchadstoffwert(j - 1, i) = m.ArtSchadstoffwert.wert(j, i);
+        }
+    m.Schadstoffnamen.erase(m.Schadstoffnamen.begin() + x);
+    return std::min(x, s - 2);
+}
+
+Einfuegetext zerlegeEinfuegetext(std::string_view text) {
+    Einfuegetext e;
+    // A line end at the very start (an empty first line) ends the paste, as does a missing one.
+    for (auto pos = text.find("\r\n"); pos != std::string_view::npos && pos > 0; pos = text.find("\r\n")) {
+        e.zeilen.emplace_back(text.substr(0, pos));
+        text.remove_prefix(pos + 2);
+    }
+    e.rest = std::string(text);
+    return e;
+}
+
+Zeichenwirkung pruefeZeichen(char32_t zeichen) {
+    if ((zeichen >= U'0' && zeichen <= U'9') || zeichen == U'.' || zeichen == U'\b')
+        return Zeichenwirkung::Durchlassen;
+    if (zeichen == U',')
+        return Zeichenwirkung::PunktAnhaengen;
+    return Zeichenwirkung::Verwerfen;
+}
+
+std::string tippeInZelle(std::string text, int taste) {
+    if (taste == TasteEntf)
+        return {};
+    if (taste == TasteKomma || taste == TastePunkt || taste == TasteNumDezimal)
+        return text + '.';
+    if (taste == TasteBackspace) {
+        // Remove one whole character, not the last byte of a multi-byte one.
+        std::size_t n = text.size();
+        while (n > 0 && (static_cast<unsigned char>(text[n - 1]) & 0xC0) == 0x80)
+            --n;
+        text.resize(n > 0 ? n - 1 : 0);
+        return text;
+    }
+    if (taste >= TasteNull && taste <= TasteNull + 9)
+        return text + static_cast<char>('0' + (taste - TasteNull));
+    if (taste >= TasteNumNull && taste <= TasteNumNull + 9)
+        return text + static_cast<char>('0' + (taste - TasteNumNull));
+    return text;
+}
+
+} // namespace tarvelin
