@@ -1,0 +1,197 @@
+#include "berichtsbeispiel.h"
+#include "common/cp1252.h"
+#include "report/berichtschreiben.h"
+#include "report/berichtsdateien.h"
+#include "report/berichtstext.h"
+#include "report/rtf.h"
+
+#include <QtTest>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using namespace tarvelin;
+using namespace tarvelin::testbeispiel;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string bytes(const fs::path &p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+void schreibeBytes(const fs::path &p, const std::string &b) {
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f << b;
+}
+
+fs::path pfad(const QTemporaryDir &d, const char *name) {
+    return fs::path(d.path().toStdString()) / name;
+}
+
+/// Every run of blanks, tabs and line ends as one blank, for texts whose layout a reader may change.
+QString woerter(QString s) {
+    return s.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")).trimmed();
+}
+
+} // namespace
+
+/// Report.txt and Report.rtf: the three text file operations, the report writer's two modes, the RTF writer.
+class TstBerichtsdateien : public QObject {
+    Q_OBJECT
+private slots:
+    void writeAllBlankDreiBytes() {
+        QTemporaryDir d;
+        const auto p = pfad(d, "Report.txt");
+        schreibeBytes(p, "old content that is longer\r\n");
+        QVERIFY(!txt_WriteAll(p, " "));
+        QCOMPARE(bytes(p), std::string(" \r\n"));
+    }
+
+    void appendLineErzeugtUndHaengtAn() {
+        QTemporaryDir d;
+        const auto p = pfad(d, "Report.txt");
+        QVERIFY(!txt_AppendLine(p, "a"));
+        QVERIFY(!txt_AppendLine(p, "b\r\n"));
+        QCOMPARE(bytes(p), std::string("a\r\nb\r\n\r\n"));
+    }
+
+    void codeseite() {
+        QTemporaryDir d;
+        const auto p = pfad(d, "Report.txt");
+        QVERIFY(!txt_WriteAll(p, "caf\xc3\xa9 \xe2\x82\xac"));
+        QCOMPARE(bytes(p), std::string("caf\xe9 \x80\r\n"));
+        QCOMPARE(txt_ReadAll(p), std::string("caf\xc3\xa9 \xe2\x82\xac\r\n"));
+    }
+
+    void readAllFehlendLeerOrdner_data() {
+        QTest::addColumn<QString>("was");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("empty") << "empty";
+        QTest::newRow("folder") << "folder";
+    }
+    void readAllFehlendLeerOrdner() {
+        QFETCH(QString, was);
+        QTemporaryDir d;
+        const auto p = pfad(d, "Report.txt");
+        if (was == "empty")
+            schreibeBytes(p, "");
+        if (was == "folder")
+            fs::create_directory(p);
+        Dateiergebnis fehler = Dateifehler{};
+        QCOMPARE(txt_ReadAll(p, &fehler), std::string());
+        QVERIFY(!fehler);
+    }
+
+    void nichtSchreibbarNenntDatei() {
+        QTemporaryDir d;
+        const auto p = pfad(d, "no-such-folder") / "Report.txt";
+        for (const Dateiergebnis &f : {txt_WriteAll(p, " "), txt_AppendLine(p, "x"), rtfSchreiben(p, "x")}) {
+            QVERIFY(f.has_value());
+            QCOMPARE(f->datei, p);
+            QVERIFY(QString::fromStdString(f->text()).contains(QString::fromStdString(p.string())));
+        }
+    }
+
+    void einzellaufBeruehrtKeineDatei() {
+        QTemporaryDir d;
+        Module1 m;
+        Berichtseingaben e;
+        beispiel(m, e);
+        m.Datenpfad = d.path().toStdString();
+        m.AlleSzenarien = false;
+        const Berichtsergebnis r = berichtschreiben(m, e, '.');
+        QVERIFY(r.Einzellauf);
+        QVERIFY(QString::fromStdString(r.Bericht).startsWith(QString(70, '-') + "\r\n"));
+        QVERIFY(!fs::exists(pfad(d, "Report.txt")));
+        QVERIFY(!fs::exists(pfad(d, "Report.rtf")));
+    }
+
+    void szenarioModus() {
+        QTemporaryDir d;
+        Module1 m;
+        Berichtseingaben e;
+        beispiel(m, e);
+        m.Datenpfad = d.path().toStdString();
+        m.AlleSzenarien = true;
+        QVERIFY(!txt_WriteAll(berichtTxtPfad(m), " "));
+        const std::string kopf = "\r\nScenario 1: heading\r\n";
+        const Berichtsergebnis r = berichtschreiben(m, e, '.', kopf);
+        const std::string rumpf = berichtsrumpf(m, e, '.');
+        QVERIFY(!r.Einzellauf);
+        QVERIFY(r.Bericht.empty());
+        QVERIFY(r.Tabelle.empty());
+        QCOMPARE(r.BerichtNeu, berichtskopf(e) + kopf + rumpf);
+        QCOMPARE(r.RichText, kopf + rumpf);
+        QCOMPARE(bytes(berichtTxtPfad(m)), " \r\n" + kopf + rumpf + "\r\n");
+        QCOMPARE(bytes(berichtRtfPfad(m)), rtfDokument(kopf + rumpf));
+        QVERIFY(r.Fehler.empty());
+    }
+
+    void szenarioModusOhneOrdnerGehtWeiter() {
+        QTemporaryDir d;
+        Module1 m;
+        Berichtseingaben e;
+        beispiel(m, e);
+        m.Berichtspfad = pfad(d, "gone");
+        m.AlleSzenarien = true;
+        const Berichtsergebnis r = berichtschreiben(m, e, '.');
+        QCOMPARE(r.Fehler.size(), std::size_t(2));
+        QCOMPARE(r.Fehler[0].datei, pfad(d, "gone") / "Report.txt");
+        QCOMPARE(r.Fehler[1].datei, pfad(d, "gone") / "Report.rtf");
+        QVERIFY(!r.BerichtNeu.empty());
+        QVERIFY(std::fabs(m.Gesamtbelastung - 28.7272727) < 1e-6);
+    }
+
+    void berichtsordner() {
+        Module1 m;
+        m.Datenpfad = "/data/Input";
+        QCOMPARE(berichtTxtPfad(m), fs::path("/data/Input/Report.txt"));
+        m.Berichtspfad = "/reports";
+        QCOMPARE(berichtRtfPfad(m), fs::path("/reports/Report.rtf"));
+    }
+
+    void rtfZeichen() {
+        const std::string rtf = rtfDokument("a\\b{c}\td\r\n\xc3\xa9\xe2\x82\xac\xce\xa9\r\n");
+        const std::string kopf =
+            "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fmodern Courier New;}}\\f0\\fs20\r\n";
+        QCOMPARE(rtf, kopf + "a\\\\b\\{c\\}\\tab d\\par\r\n\\'e9\\'80\\u937?\\par\r\n}\r\n");
+    }
+
+    void rtfMitUnrtfGelesen() {
+        const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
+        if (unrtf.isEmpty())
+            QSKIP("unrtf is not installed");
+        QTemporaryDir d;
+        Module1 m;
+        Berichtseingaben e;
+        beispiel(m, e);
+        e.Schadstoffname = "Caf\xc3\xa9-\xc3\x9f {x} \\y";
+        m.Fischfutter2.texte[0] = "Ma\xc3\xafs (K\xc3\xb6rner)";
+        const std::string text = berichtsrumpf(m, e, ',');
+        const auto p = pfad(d, "Report.rtf");
+        QVERIFY(!rtfSchreiben(p, text));
+        QProcess proc;
+        proc.start(unrtf, {QStringLiteral("--text"), QString::fromStdString(p.string())});
+        QVERIFY(proc.waitForFinished(20000));
+        QCOMPARE(proc.exitCode(), 0);
+        const QByteArray aus = proc.readAllStandardOutput();
+        // unrtf puts a comment block and a rule before the body; it writes characters beyond ASCII in Latin-1
+        // or, in newer versions, UTF-8.
+        const QByteArray regel("-----------------\n");
+        const auto anfang = aus.indexOf(regel);
+        QVERIFY(anfang >= 0);
+        const QByteArray rumpf = aus.mid(anfang + regel.size());
+        QString gelesen = QString::fromUtf8(rumpf);
+        if (gelesen.contains(QChar::ReplacementCharacter))
+            gelesen = QString::fromStdString(vonCp1252(rumpf.toStdString()));
+        QCOMPARE(woerter(gelesen), woerter(QString::fromStdString(text)));
+        QVERIFY(gelesen.contains(QStringLiteral("Caf\u00e9-\u00df {x} \\y residues")));
+        QVERIFY(gelesen.contains(QStringLiteral("Ma\u00efs (K\u00f6rner)")));
+    }
+};
+
+QTEST_APPLESS_MAIN(TstBerichtsdateien)
+#include "tst_berichtsdateien.moc"
