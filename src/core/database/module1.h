@@ -57,6 +57,7 @@ struct Module1 {
     // The linear program and its result of the latest run.
     Optimierungsmodell Modell;
     Optimierungsergebnis Ergebnis;
+    Simplextabellen Simplex; ///< the solver's tableau, identity matrix, basis and pivot row
 
     // The report of the latest run: its total load (sum of residue times share over the reported columns,
     // the divisor of every load percentage), the pie chart's working tables, and whether the report window

@@ -2,27 +2,56 @@
 
 #include "common/tabelle.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tarvelin {
+
+/// Columns a model can hold: every feed record chosen (1000) and the three extras, indexed from 1.
+inline constexpr int MaxModellspalten = 1003;
 
 /// The linear program of one run, built by `Laden`. Columns are indexed from 1.
 struct Optimierungsmodell {
     int AnzahlVariablen = 0;
-    Tabelle2<double> Koeffizienten{4, 1001};     ///< rows 1 lipid, 2 protein, 3 residue; columns 1..n
-    Tabelle1<double> MaxAnteil{1001};            ///< upper share of column c, % of the diet
-    Tabelle1<double> Zielgehalt{3};              ///< 1 lipid target, 2 protein target
-    Tabelle1<double> TrockenmasseAuswahl{1001};  ///< dry matter of column c
-    Tabelle1<std::string> IFNAuswahl{1001};      ///< IFN code of column c
-    double Rueckstandssumme = 0.0;               ///< sum of the residues as entered, before the dry-matter conversion
+    Tabelle2<double> Koeffizienten{4, MaxModellspalten + 1};    ///< rows 1 lipid, 2 protein, 3 residue; columns 1..n
+    Tabelle1<double> MaxAnteil{MaxModellspalten + 1};           ///< upper share of column c, % of the diet
+    Tabelle1<double> Zielgehalt{3};                             ///< 1 lipid target, 2 protein target
+    Tabelle1<double> TrockenmasseAuswahl{MaxModellspalten + 1}; ///< dry matter of column c
+    Tabelle1<std::string> IFNAuswahl{MaxModellspalten + 1};     ///< IFN code of column c
+    double Rueckstandssumme = 0.0; ///< sum of the residues as entered, before the dry-matter conversion
 };
 
 /// The outcome of one solver run. Shares and burden are valid only while `Loesbar` is true.
 struct Optimierungsergebnis {
     bool Loesbar = false;
-    Tabelle1<double> Ergebnisanteil{1001};   ///< share of column c in % of the diet
-    double Zielwert = 0.0;                   ///< dietary burden, mg/kg dry matter
-    Tabelle1<double> Rueckstandswerte{1001}; ///< residue of column c, mg/kg dry matter
+    Tabelle1<double> Ergebnisanteil{MaxModellspalten + 1};   ///< share of column c in % of the diet
+    double Zielwert = 0.0;                                   ///< dietary burden, mg/kg dry matter
+    Tabelle1<double> Rueckstandswerte{MaxModellspalten + 1}; ///< residue of column c, mg/kg dry matter
+};
+
+/// The work tables of the tableau solver. The tableau is sized to the run: rows 1..n + 5, columns
+/// 1..2n + 4 (row 0 and column 0 unused), so a run touches only what it reads.
+struct Simplextabellen {
+    int Zeilen = 0;  ///< highest row index in use (n + 5)
+    int Spalten = 0; ///< highest column index in use (2n + 4)
+    std::vector<double> Tableau;
+    int Einheitsgroesse = 0;            ///< rows and columns of the identity matrix
+    std::vector<double> Einheitsmatrix; ///< (Einheitsgroesse + 1)^2 entries, indexed from 1
+    std::vector<std::int16_t> Basis;    ///< basis column of row i, rows 1..n + 3
+    std::int16_t Pivotzeile = 0;
+
+    double &T(int i, int j) { return Tableau[static_cast<std::size_t>(i) * (Spalten + 1) + j]; }
+    double T(int i, int j) const { return Tableau[static_cast<std::size_t>(i) * (Spalten + 1) + j]; }
+    double E(int i, int j) const { return Einheitsmatrix[static_cast<std::size_t>(i) * (Einheitsgroesse + 1) + j]; }
+    /// Empties tableau and basis: every entry reads as 0 until the next tableau is built.
+    void leeren() {
+        Zeilen = 0;
+        Spalten = 0;
+        Tableau.clear();
+        Basis.clear();
+        Pivotzeile = 0;
+    }
 };
 
 } // namespace tarvelin

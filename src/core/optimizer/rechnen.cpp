@@ -1,0 +1,283 @@
+#include "optimizer/rechnen.h"
+
+#include "database/module1.h"
+#include "optimizer/kontrollsimplex.h"
+
+#include <cmath>
+
+namespace tarvelin {
+
+namespace {
+
+// A ratio of this size or more never selects a pivot row; it is also the ratio test's starting value.
+constexpr double Startquotient = 10000.0;
+// Phase 1 has found a composition when its objective's right-hand side is below this in magnitude.
+constexpr double Phase1Schranke = 1e-10;
+
+// Negates, in columns 1..R, every constraint row whose right-hand side is negative.
+void negiereNegativeZeilen(Simplextabellen &s, int letzteZeile, int R) {
+    const int W = s.Spalten + 1;
+    for (int i = 1; i <= letzteZeile; ++i) {
+        double *zeile = &s.Tableau[static_cast<std::size_t>(i) * W];
+        if (zeile[R] < 0.0)
+            for (int j = 1; j <= R; ++j)
+                zeile[j] = -zeile[j];
+    }
+}
+
+// One pivot on column `spalte` over constraint rows 1..letzteZeile, right-hand side in column R, eliminating
+// in rows 1..letzteEliminationszeile. False when the ratio test finds no row.
+bool pivotiere(Simplextabellen &s, int spalte, int letzteZeile, int letzteEliminationszeile, int R,
+               bool vorherNegieren) {
+    const int W = s.Spalten + 1;
+    double *T = s.Tableau.data();
+    auto zeile = [&](int i) { return T + static_cast<std::size_t>(i) * W; };
+
+    if (vorherNegieren)
+        negiereNegativeZeilen(s, letzteZeile, R);
+
+    // Ratio test: strictly smaller wins, so ties keep the lower row.
+    s.Pivotzeile = 1;
+    double besterQuotient = Startquotient;
+    bool gefunden = false;
+    for (int i = 1; i <= letzteZeile; ++i) {
+        const double *z = zeile(i);
+        if (z[spalte] > 0.0) {
+            const double q = z[R] / z[spalte];
+            if (q < besterQuotient) {
+                s.Pivotzeile = static_cast<std::int16_t>(i);
+                besterQuotient = q;
+                gefunden = true;
+            }
+        }
+    }
+    if (!gefunden)
+        return false;
+
+    const int r = s.Pivotzeile;
+    double *pz = zeile(r);
+    const double p = pz[spalte];
+    for (int j = 1; j <= R; ++j)
+        pz[j] = pz[j] / p;
+
+    // Elimination. Entries where the pivot row is 0 do not change, so a sparse pivot row is applied through
+    // the list of its nonzero columns.
+    thread_local std::vector<int> nichtNull;
+    nichtNull.clear();
+    for (int j = 1; j <= R; ++j)
+        if (pz[j] != 0.0)
+            nichtNull.push_back(j);
+    const bool duenn = static_cast<int>(nichtNull.size()) * 3 < R;
+    for (int i = 1; i <= letzteEliminationszeile; ++i) {
+        if (i == r)
+            continue;
+        double *z = zeile(i);
+        const double f = z[spalte];
+        if (f == 0.0)
+            continue;
+        if (duenn) {
+            for (const int j : nichtNull)
+                z[j] -= f * pz[j];
+        } else {
+            for (int j = 1; j <= R; ++j)
+                z[j] -= f * pz[j];
+        }
+    }
+    s.Basis[static_cast<std::size_t>(r)] = static_cast<std::int16_t>(spalte);
+
+    negiereNegativeZeilen(s, letzteZeile, R);
+    return true;
+}
+
+} // namespace
+
+void ErstelleEinheitsmatrix(Simplextabellen &s, int n) {
+    // The identity only has to be large enough; one that already is stays as it is.
+    const int groesse = n + 3;
+    if (s.Einheitsgroesse >= groesse)
+        return;
+    s.Einheitsgroesse = groesse;
+    const std::size_t W = static_cast<std::size_t>(groesse) + 1;
+    s.Einheitsmatrix.assign(W * W, 0.0);
+    for (int i = 1; i <= groesse; ++i)
+        s.Einheitsmatrix[static_cast<std::size_t>(i) * W + i] = 1.0;
+}
+
+void ErstelleSimplextableau1(const Optimierungsmodell &modell, Simplextabellen &s, Tabelle1<double> &rueckstandswerte) {
+    const int n = modell.AnzahlVariablen;
+    const int R = 2 * n + 4;
+    s.Zeilen = n + 5;
+    s.Spalten = R;
+    s.Tableau.assign(static_cast<std::size_t>(n + 6) * (R + 1), 0.0);
+    s.Basis.assign(static_cast<std::size_t>(n + 4), 0);
+
+    const double ziel1 = modell.Zielgehalt.wert(1);
+    const double ziel2 = modell.Zielgehalt.wert(2);
+    for (int c = 1; c <= n; ++c) {
+        const auto sc = static_cast<std::size_t>(c);
+        s.T(1, c) = modell.Koeffizienten.wert(1, sc);
+        s.T(2, c) = modell.Koeffizienten.wert(2, sc);
+        s.T(3, c) = 1.0;
+        s.T(n + 4, c) = modell.Koeffizienten.wert(3, sc);
+        s.T(n + 5, c) = s.T(1, c) + s.T(2, c) + s.T(3, c);
+        rueckstandswerte(sc) = modell.Koeffizienten.wert(3, sc);
+    }
+    // Artificial columns of the three balance rows, from the identity.
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j)
+            s.T(i, 2 * n + j) = s.E(i, j);
+    s.T(1, R) = ziel1;
+    s.T(2, R) = ziel2;
+    s.T(3, R) = 1.0;
+    for (int i = 1; i <= 3; ++i)
+        s.Basis[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(2 * n + i);
+
+    // Bound rows: the share, its slack from the identity (only the diagonal is not 0), the bound as a fraction.
+    for (int k = 1; k <= n; ++k) {
+        s.T(3 + k, k) = 1.0;
+        s.T(3 + k, n + k) = s.E(k, k);
+        s.T(3 + k, R) = modell.MaxAnteil.wert(static_cast<std::size_t>(k)) / 100.0;
+        s.Basis[static_cast<std::size_t>(3 + k)] = static_cast<std::int16_t>(n + k);
+    }
+    s.T(n + 5, R) = ziel1 + ziel2 + 1.0;
+}
+
+bool Pivotsuche(Simplextabellen &s, int n, int spalte) {
+    return pivotiere(s, spalte, n + 3, n + 5, 2 * n + 4, true);
+}
+
+bool PivotsucheMin(Simplextabellen &s, int n, int spalte) {
+    return pivotiere(s, spalte, n + 3, n + 4, 2 * n + 1, false);
+}
+
+bool Pivotsuche2(Simplextabellen &s, int n, int spalte) {
+    return pivotiere(s, spalte, n + 3, n + 4, 2 * n + 1, false);
+}
+
+void Hilfsproblemloesen(Simplextabellen &s, int n, int MinMax, Tableauergebnis &ergebnis) {
+    ergebnis.Loesbar = true;
+    const int zielzeile = n + 5;
+    // A fixed number of passes; a pass that pivots nowhere leaves the tableau as it is, so the rest are skipped.
+    for (int durchgang = 1; durchgang <= 2 * n - 1; ++durchgang) {
+        bool gedreht = false;
+        for (int j = 1; j <= 2 * n + 3; ++j) {
+            if (s.T(zielzeile, j) > 0.0) {
+                if (!Pivotsuche(s, n, j)) {
+                    ergebnis.Loesbar = false;
+                    ergebnis.KeinePivotzeile = true;
+                    return;
+                }
+                gedreht = true;
+            }
+        }
+        if (!gedreht)
+            break;
+    }
+    if (std::fabs(s.T(zielzeile, 2 * n + 4)) < Phase1Schranke)
+        ErstelleSimplextableau2(s, n, MinMax, ergebnis);
+    else
+        ergebnis.Loesbar = false;
+}
+
+void ErstelleSimplextableau2(Simplextabellen &s, int n, int MinMax, Tableauergebnis &ergebnis) {
+    const int R = 2 * n + 1;
+    const int zielzeile = n + 4;
+    const bool minimum = MinMax == KriteriumMinimum;
+    for (int i = 1; i <= n + 4; ++i)
+        s.T(i, R) = s.T(i, 2 * n + 4);
+    if (minimum)
+        for (int j = 1; j <= R; ++j)
+            s.T(zielzeile, j) = -s.T(zielzeile, j);
+
+    for (int durchgang = 1; durchgang <= 2 * n - 1; ++durchgang) {
+        bool gedreht = false;
+        for (int j = 1; j <= 2 * n; ++j) {
+            if (s.T(zielzeile, j) > 0.0) {
+                const bool ok = minimum ? PivotsucheMin(s, n, j) : Pivotsuche2(s, n, j);
+                if (!ok) {
+                    ergebnis.Loesbar = false;
+                    ergebnis.KeinePivotzeile = true;
+                    return;
+                }
+                gedreht = true;
+            }
+        }
+        if (!gedreht)
+            break;
+    }
+
+    // No optimality test: the composition in the tableau is the answer.
+    ergebnis.Ergebnisanteil.assign(static_cast<std::size_t>(2 * n + 4), 0.0);
+    for (int i = 1; i <= n + 3; ++i) {
+        const int b = s.Basis[static_cast<std::size_t>(i)];
+        if (b >= 1 && b <= 2 * n + 3)
+            ergebnis.Ergebnisanteil[static_cast<std::size_t>(b)] = s.T(i, R) * 100.0;
+    }
+    ergebnis.Zielwert = minimum ? s.T(zielzeile, R) : -s.T(zielzeile, R);
+}
+
+Tableauergebnis RechnenMitTableau(const Optimierungsmodell &modell, int MinMax, Simplextabellen &s,
+                                  Tabelle1<double> &rueckstandswerte) {
+    const int n = modell.AnzahlVariablen;
+    Tableauergebnis ergebnis;
+    ErstelleEinheitsmatrix(s, n);
+    ErstelleSimplextableau1(modell, s, rueckstandswerte);
+    Hilfsproblemloesen(s, n, MinMax, ergebnis);
+    return ergebnis;
+}
+
+namespace {
+
+void schreibeErgebnis(Optimierungsergebnis &e, int n, const std::vector<double> &anteilProzent, double zielwert) {
+    e.Loesbar = true;
+    for (int c = 1; c <= n; ++c)
+        e.Ergebnisanteil(static_cast<std::size_t>(c)) = anteilProzent[static_cast<std::size_t>(c)];
+    e.Zielwert = zielwert;
+}
+
+} // namespace
+
+void RechnenUngeprueft(Module1 &m, int MinMax) {
+    const int n = m.Modell.AnzahlVariablen;
+    const Tableauergebnis t = RechnenMitTableau(m.Modell, MinMax, m.Simplex, m.Ergebnis.Rueckstandswerte);
+    if (t.Loesbar)
+        schreibeErgebnis(m.Ergebnis, n, t.Ergebnisanteil, t.Zielwert);
+    else
+        m.Ergebnis.Loesbar = false;
+}
+
+void Rechnen(Module1 &m, int MinMax) {
+    const int n = m.Modell.AnzahlVariablen;
+    const bool maximieren = MinMax != KriteriumMinimum;
+    const Tableauergebnis t = RechnenMitTableau(m.Modell, MinMax, m.Simplex, m.Ergebnis.Rueckstandswerte);
+    const Kontrollproblem problem = Kontrollproblem::aus(m.Modell);
+    const Kontrollloesung k = loeseKontrollsimplex(problem, maximieren);
+
+    // The tableau's answer stands when its composition meets every constraint and its burden is the optimum.
+    if (t.Loesbar) {
+        std::vector<double> x(static_cast<std::size_t>(n) + 1, 0.0);
+        for (int c = 1; c <= n; ++c)
+            x[static_cast<std::size_t>(c)] = t.Ergebnisanteil[static_cast<std::size_t>(c)] / 100.0;
+        const bool zulaessig = problem.erfuellt(x, Kontrollproblem::PruefToleranz);
+        bool annehmen = false;
+        if (zulaessig && k.Status == Kontrollstatus::Optimal)
+            annehmen = problem.gleichesOptimum(t.Zielwert, k.Zielwert) &&
+                       problem.gleichesOptimum(problem.belastung(x), k.Zielwert);
+        else if (zulaessig && k.Status == Kontrollstatus::Abgebrochen)
+            annehmen = true; // the check gave no answer of its own; a composition that meets the constraints stays
+        if (annehmen) {
+            schreibeErgebnis(m.Ergebnis, n, t.Ergebnisanteil, t.Zielwert);
+            return;
+        }
+    }
+    if (k.Status == Kontrollstatus::Optimal) {
+        std::vector<double> prozent(static_cast<std::size_t>(n) + 1, 0.0);
+        for (int c = 1; c <= n; ++c)
+            prozent[static_cast<std::size_t>(c)] = k.Anteil[static_cast<std::size_t>(c)] * 100.0;
+        schreibeErgebnis(m.Ergebnis, n, prozent, k.Zielwert);
+        return;
+    }
+    m.Ergebnis.Loesbar = false;
+}
+
+} // namespace tarvelin

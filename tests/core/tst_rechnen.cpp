@@ -1,0 +1,217 @@
+#include "database/module1.h"
+#include "optimizer/kontrollsimplex.h"
+#include "optimizer/rechnen.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <vector>
+
+using namespace tarvelin;
+
+namespace {
+
+struct Spalte {
+    double lipid, protein, rueckstand, schranke;
+};
+
+void setzeModell(Module1 &m, double zielLipid, double zielProtein, const std::vector<Spalte> &spalten) {
+    Optimierungsmodell &modell = m.Modell;
+    modell.Koeffizienten.leeren();
+    modell.MaxAnteil.leeren();
+    modell.AnzahlVariablen = static_cast<int>(spalten.size());
+    for (std::size_t i = 0; i < spalten.size(); ++i) {
+        const std::size_t c = i + 1;
+        modell.Koeffizienten(1, c) = spalten[i].lipid;
+        modell.Koeffizienten(2, c) = spalten[i].protein;
+        modell.Koeffizienten(3, c) = spalten[i].rueckstand;
+        modell.MaxAnteil(c) = spalten[i].schranke;
+    }
+    modell.Zielgehalt(1) = zielLipid;
+    modell.Zielgehalt(2) = zielProtein;
+}
+
+// The worked example: three components, then fish meal, starch and oil.
+const std::vector<Spalte> Beispiel = {{5, 50, 2, 30},    {20, 10, 1, 40},    {3, 12, 0.5, 50},
+                                      {9.5, 68, 0, 100}, {0.1, 0.1, 0, 100}, {100, 0, 0, 100}};
+
+} // namespace
+
+class TestRechnen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void beispiel_data();
+    void beispiel();
+    void einzelneKomponente_data();
+    void einzelneKomponente();
+    void gleichstandImQuotiententest();
+    void eineSpalteEinDurchgang();
+    void ungeprueftGleichGeprueftBeiGewoehnlichenDaten();
+    void fehlgeschlagenerLaufLaesstAltesErgebnis();
+    void keinePivotzeileMitLoesung();
+    void kuenstlicheSpalteInDerBasis();
+};
+
+void TestRechnen::beispiel_data() {
+    QTest::addColumn<int>("kriterium");
+    QTest::addColumn<double>("zielwert");
+    QTest::addColumn<QList<double>>("anteile");
+    QTest::newRow("maximum") << KriteriumMaximum << 0.92694 << QList<double>{30.00, 25.96, 13.47, 30.57, 0, 0};
+    QTest::newRow("minimum") << KriteriumMinimum << 0.0 << QList<double>{0, 0, 0, 58.77, 36.85, 4.38};
+}
+
+void TestRechnen::beispiel() {
+    QFETCH(int, kriterium);
+    QFETCH(double, zielwert);
+    QFETCH(QList<double>, anteile);
+    Module1 m;
+    setzeModell(m, 10, 40, Beispiel);
+    Rechnen(m, kriterium);
+    QVERIFY(m.Ergebnis.Loesbar);
+    QVERIFY2(std::fabs(m.Ergebnis.Zielwert - zielwert) < 5e-6,
+             qPrintable(QString::number(m.Ergebnis.Zielwert, 'g', 10)));
+    for (int c = 1; c <= 6; ++c)
+        QVERIFY2(std::fabs(m.Ergebnis.Ergebnisanteil(c) - anteile[c - 1]) < 0.005,
+                 qPrintable(QString("column %1: %2").arg(c).arg(m.Ergebnis.Ergebnisanteil(c))));
+    for (int c = 1; c <= 6; ++c)
+        QCOMPARE(m.Ergebnis.Rueckstandswerte(c), Beispiel[static_cast<std::size_t>(c - 1)].rueckstand);
+    // The example is an ordinary problem: the tableau's own answer is the one reported.
+    Module1 roh;
+    setzeModell(roh, 10, 40, Beispiel);
+    RechnenUngeprueft(roh, kriterium);
+    QVERIFY(roh.Ergebnis.Loesbar);
+    QCOMPARE(roh.Ergebnis.Zielwert, m.Ergebnis.Zielwert);
+    for (int c = 1; c <= 6; ++c)
+        QCOMPARE(roh.Ergebnis.Ergebnisanteil(c), m.Ergebnis.Ergebnisanteil(c));
+}
+
+void TestRechnen::einzelneKomponente_data() {
+    QTest::addColumn<double>("lipid");
+    QTest::addColumn<double>("protein");
+    QTest::addColumn<double>("schranke");
+    QTest::addColumn<bool>("loesbar");
+    QTest::newRow("on target, bound 100 %") << 10.0 << 40.0 << 100.0 << true;
+    QTest::newRow("on target, bound 50 %") << 10.0 << 40.0 << 50.0 << false;
+    QTest::newRow("off target") << 10.0 << 41.0 << 100.0 << false;
+}
+
+void TestRechnen::einzelneKomponente() {
+    QFETCH(double, lipid);
+    QFETCH(double, protein);
+    QFETCH(double, schranke);
+    QFETCH(bool, loesbar);
+    for (int kriterium : {KriteriumMaximum, KriteriumMinimum}) {
+        Module1 m;
+        setzeModell(m, 10, 40, {{lipid, protein, 0.75, schranke}});
+        Rechnen(m, kriterium);
+        QCOMPARE(m.Ergebnis.Loesbar, loesbar);
+        if (loesbar) {
+            QCOMPARE(m.Ergebnis.Ergebnisanteil(1), 100.0);
+            QCOMPARE(m.Ergebnis.Zielwert, 0.75);
+        }
+    }
+    // Two components that cannot meet both targets together.
+    Module1 m;
+    setzeModell(m, 10, 40, {{5, 50, 1, 100}, {20, 10, 1, 100}});
+    Rechnen(m, KriteriumMaximum);
+    QVERIFY(!m.Ergebnis.Loesbar);
+}
+
+void TestRechnen::gleichstandImQuotiententest() {
+    // Column 1 with lipid 2, protein 8 against targets 1 and 4: rows 1 and 2 both give the ratio 0.5 (row 3
+    // gives 1, the bound row 1). The lower row, the lipid row, must become the pivot row.
+    Module1 m;
+    setzeModell(m, 1, 4, {{2, 8, 1, 100}, {0, 0, 0, 100}});
+    const int n = m.Modell.AnzahlVariablen;
+    ErstelleEinheitsmatrix(m.Simplex, n);
+    ErstelleSimplextableau1(m.Modell, m.Simplex, m.Ergebnis.Rueckstandswerte);
+    QVERIFY(Pivotsuche(m.Simplex, n, 1));
+    QCOMPARE(m.Simplex.Pivotzeile, std::int16_t{1});
+    QCOMPARE(m.Simplex.Basis[1], std::int16_t{1});
+    QCOMPARE(m.Simplex.T(1, 1), 1.0);
+    QCOMPARE(m.Simplex.T(2, 1), 0.0);
+    QCOMPARE(m.Simplex.T(1, 2 * n + 4), 0.5);
+}
+
+void TestRechnen::eineSpalteEinDurchgang() {
+    // n = 1: phase 1 makes one pass over columns 1..5; the single pivot on column 1 solves it.
+    Module1 m;
+    setzeModell(m, 10, 40, {{10, 40, 2, 100}});
+    const Tableauergebnis t = RechnenMitTableau(m.Modell, KriteriumMaximum, m.Simplex, m.Ergebnis.Rueckstandswerte);
+    QVERIFY(t.Loesbar);
+    QCOMPARE(m.Simplex.Zeilen, 6);
+    QCOMPARE(m.Simplex.Spalten, 6);
+    QCOMPARE(t.Ergebnisanteil[1], 100.0);
+    QCOMPARE(t.Zielwert, 2.0);
+}
+
+void TestRechnen::ungeprueftGleichGeprueftBeiGewoehnlichenDaten() {
+    // Feed-like data: the check accepts the tableau's answer unchanged, to the last bit.
+    const std::vector<Spalte> futter = {{3.4, 9.1, 0.02, 40},   {1.6, 46.5, 0.15, 30}, {4.2, 10.8, 0.4, 35},
+                                        {18.0, 38.0, 0.08, 25}, {1.2, 11.5, 0.9, 30},  {9.5, 68, 0, 100},
+                                        {0.1, 0.1, 0, 100},     {100, 0, 0, 100}};
+    for (int kriterium : {KriteriumMaximum, KriteriumMinimum}) {
+        for (auto ziel : {std::pair{8.0, 32.0}, std::pair{18.0, 42.0}}) {
+            Module1 a, b;
+            setzeModell(a, ziel.first, ziel.second, futter);
+            setzeModell(b, ziel.first, ziel.second, futter);
+            Rechnen(a, kriterium);
+            RechnenUngeprueft(b, kriterium);
+            QVERIFY(a.Ergebnis.Loesbar);
+            QVERIFY(b.Ergebnis.Loesbar);
+            QCOMPARE(a.Ergebnis.Zielwert, b.Ergebnis.Zielwert);
+            for (int c = 1; c <= 8; ++c)
+                QCOMPARE(a.Ergebnis.Ergebnisanteil(c), b.Ergebnis.Ergebnisanteil(c));
+        }
+    }
+}
+
+void TestRechnen::fehlgeschlagenerLaufLaesstAltesErgebnis() {
+    Module1 m;
+    setzeModell(m, 10, 40, Beispiel);
+    Rechnen(m, KriteriumMaximum);
+    QVERIFY(m.Ergebnis.Loesbar);
+    const double alt = m.Ergebnis.Zielwert;
+    const double altAnteil = m.Ergebnis.Ergebnisanteil(1);
+    setzeModell(m, 10, 40, {{5, 50, 1, 100}, {20, 10, 1, 100}});
+    Rechnen(m, KriteriumMaximum);
+    QVERIFY(!m.Ergebnis.Loesbar);
+    QCOMPARE(m.Ergebnis.Zielwert, alt);
+    QCOMPARE(m.Ergebnis.Ergebnisanteil(1), altAnteil);
+}
+
+void TestRechnen::keinePivotzeileMitLoesung() {
+    // A component with a tiny lipid and protein content: a ratio test meets only ratios beyond the cap and the
+    // tableau gives up, but the problem has an answer, which is reported.
+    Module1 m;
+    setzeModell(m, 0.0001, 0.0001, {{0.00001, 0.00001, 1, 100}, {0.0001, 0.0001, 3, 100}, {0.001, 0.001, 2, 100}});
+    const Tableauergebnis t = RechnenMitTableau(m.Modell, KriteriumMaximum, m.Simplex, m.Ergebnis.Rueckstandswerte);
+    Rechnen(m, KriteriumMaximum);
+    QVERIFY(m.Ergebnis.Loesbar);
+    QVERIFY2(std::fabs(m.Ergebnis.Zielwert - 3.0) < 1e-9, qPrintable(QString::number(m.Ergebnis.Zielwert, 'g', 17)));
+    QVERIFY(!t.Loesbar || std::fabs(t.Zielwert - 3.0) < 1e-9);
+}
+
+void TestRechnen::kuenstlicheSpalteInDerBasis() {
+    // Components in the targets' ratio make the balance rows dependent: the reported composition must still
+    // meet the targets and reach the optimum.
+    for (int kriterium : {KriteriumMaximum, KriteriumMinimum}) {
+        Module1 m;
+        setzeModell(m, 8, 32, {{8, 32, 1, 100}, {4, 16, 2, 60}, {12, 48, 3, 60}, {16, 64, 5, 10}});
+        Rechnen(m, kriterium);
+        QVERIFY(m.Ergebnis.Loesbar);
+        const Kontrollproblem p = Kontrollproblem::aus(m.Modell);
+        std::vector<double> x(5, 0.0);
+        for (int c = 1; c <= 4; ++c)
+            x[static_cast<std::size_t>(c)] = m.Ergebnis.Ergebnisanteil(c) / 100.0;
+        QVERIFY2(p.erfuellt(x, 1e-7), qPrintable(QString::number(p.groessteVerletzung(x))));
+        // Maximum: 2 * 0.5 + 3 * 0.4 + 5 * 0.1? (4, 16) and (12, 48) must balance: 0.5 * 4 + 0.5 * 12 = 8.
+        const Kontrollloesung k = loeseKontrollsimplex(p, kriterium == KriteriumMaximum);
+        QCOMPARE(k.Status, Kontrollstatus::Optimal);
+        QVERIFY(p.gleichesOptimum(m.Ergebnis.Zielwert, k.Zielwert));
+    }
+}
+
+QTEST_APPLESS_MAIN(TestRechnen)
+#include "tst_rechnen.moc"
