@@ -1,0 +1,271 @@
+#include "report/drucken.h"
+
+#include "common/raster.h"
+
+#include <QDate>
+#include <QPainter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace tarvelin {
+
+namespace {
+
+/// Nearest whole number, a half going to the even neighbour.
+std::int32_t ganz(double x) {
+    return static_cast<std::int32_t>(std::nearbyint(x));
+}
+
+double mmInPixel(double mm, int dpi) {
+    return mm / 25.4 * dpi;
+}
+
+/// Twips (1440 per inch) in printer pixels.
+double twipsInPixel(int t, int dpi) {
+    return t / 1440.0 * dpi;
+}
+
+/// The scrollable columns (of non-zero width) split into bands that each fit beside the fixed columns.
+std::vector<std::vector<int>> spaltenbaender(const Raster &g, double platz, int dpi) {
+    std::vector<std::vector<int>> baender;
+    std::vector<int> band;
+    double breite = 0;
+    for (int c = g.fixedCols(); c < g.cols(); ++c) {
+        const double w = twipsInPixel(g.colWidthTwips(c), dpi);
+        if (w <= 0)
+            continue;
+        if (!band.empty() && breite + w > platz) {
+            baender.push_back(band);
+            band.clear();
+            breite = 0;
+        }
+        band.push_back(c);
+        breite += w;
+    }
+    if (!band.empty() || baender.empty())
+        baender.push_back(band);
+    return baender;
+}
+
+void zelleZeichnen(QPainter &p, const Raster &g, int r, int c, const QRectF &rechteck, const QFont &schrift,
+                   double rand) {
+    p.fillRect(rechteck, g.cellBackColor(r, c));
+    p.drawRect(rechteck);
+    const QString text = g.textMatrix(r, c);
+    if (text.isEmpty())
+        return;
+    QFont f = schrift;
+    f.setBold(g.cellBold(r, c));
+    p.setFont(f);
+    p.save();
+    p.setClipRect(rechteck);
+    p.drawText(rechteck.adjusted(rand, 0, -rand, 0), int(g.cellAlignment(r, c)) | Qt::TextSingleLine, text);
+    p.restore();
+}
+
+} // namespace
+
+Seitenrahmen seitenrahmen(const QPrinter &printer, float links, float oben, float rechts, float unten) {
+    const QRectF seite = printer.pageRect(QPrinter::DevicePixel);
+    const int dx = printer.logicalDpiX();
+    const int dy = printer.logicalDpiY();
+    Seitenrahmen s;
+    s.seiteRechts = ganz(seite.width());
+    s.seiteUnten = ganz(seite.height());
+    s.zeichenLinks = ganz(mmInPixel(links, dx));
+    s.zeichenOben = ganz(mmInPixel(oben, dy));
+    s.zeichenRechts = ganz(s.seiteRechts - mmInPixel(rechts, dx));
+    s.zeichenUnten = ganz(s.seiteUnten - mmInPixel(unten, dy));
+    return s;
+}
+
+Rasterseitendrucker::Rasterseitendrucker(const Raster &raster) : m_raster(raster) {}
+
+int Rasterseitendrucker::abfrage() const {
+    return Bereit;
+}
+
+int Rasterseitendrucker::seite(const Seitenrahmen &rahmen) {
+    if (!rahmen.geraet)
+        return -1;
+    QPainter &p = *rahmen.geraet;
+    const Raster &g = m_raster;
+    const int dx = p.device()->logicalDpiX();
+    const int dy = p.device()->logicalDpiY();
+    const QRectF flaeche(QPointF(rahmen.zeichenLinks, rahmen.zeichenOben),
+                         QPointF(rahmen.zeichenRechts, rahmen.zeichenUnten));
+    const int festeZeilen = std::min(g.fixedRows(), g.rows());
+    const int festeSpalten = std::min(g.fixedCols(), g.cols());
+    if (m_zeile < 0)
+        m_zeile = festeZeilen;
+
+    double festeBreite = 0;
+    for (int c = 0; c < festeSpalten; ++c)
+        festeBreite += twipsInPixel(g.colWidthTwips(c), dx);
+    double festeHoehe = 0;
+    for (int r = 0; r < festeZeilen; ++r)
+        festeHoehe += twipsInPixel(g.rowHeightTwips(r), dy);
+    const auto baender = spaltenbaender(g, flaeche.width() - festeBreite, dx);
+    if (m_band >= int(baender.size()))
+        return -1;
+
+    // The columns of this page: the fixed ones, then the band's.
+    std::vector<int> spalten;
+    for (int c = 0; c < festeSpalten; ++c)
+        if (g.colWidthTwips(c) > 0)
+            spalten.push_back(c);
+    spalten.insert(spalten.end(), baender[m_band].begin(), baender[m_band].end());
+
+    // The rows of this page: the fixed ones, then as many scrollable rows as fit (at least one).
+    std::vector<int> zeilen;
+    for (int r = 0; r < festeZeilen; ++r)
+        zeilen.push_back(r);
+    double hoehe = festeHoehe;
+    int r = m_zeile;
+    while (r < g.rows()) {
+        const double h = twipsInPixel(g.rowHeightTwips(r), dy);
+        if (r > m_zeile && hoehe + h > flaeche.height())
+            break;
+        zeilen.push_back(r);
+        hoehe += h;
+        ++r;
+    }
+
+    p.save();
+    p.setClipRect(flaeche);
+    QPen linie(Qt::black);
+    linie.setWidthF(std::max(1.0, dx / 200.0));
+    p.setPen(linie);
+    const QFont schrift(g.font(), p.device());
+    const double rand = twipsInPixel(45, dx);
+    double y = flaeche.top();
+    for (int zr : zeilen) {
+        const double h = twipsInPixel(g.rowHeightTwips(zr), dy);
+        double x = flaeche.left();
+        for (int zs : spalten) {
+            const double w = twipsInPixel(g.colWidthTwips(zs), dx);
+            zelleZeichnen(p, g, zr, zs, QRectF(x, y, w, h), schrift, rand);
+            x += w;
+        }
+        y += h;
+    }
+    p.restore();
+
+    ++m_seiten;
+    m_zeile = r;
+    if (m_zeile >= g.rows()) {
+        m_zeile = festeZeilen;
+        ++m_band;
+    }
+    return m_band < int(baender.size()) ? m_seiten : -1;
+}
+
+void Rasterseitendrucker::beenden() {
+    m_band = 0;
+    m_zeile = -1;
+    m_seiten = 0;
+}
+
+bool PrintGrid(QPrinter &printer, Raster &grid, float links, float oben, float rechts, float unten,
+               const QString &titel, const QString &untertitel, std::int16_t ersteVerborgeneSpalte) {
+    // Hide the columns from the given one on; their widths come back at the end, whatever happened.
+    std::vector<std::int32_t> breiten;
+    const bool verborgen = ersteVerborgeneSpalte >= 1 && grid.cols() > ersteVerborgeneSpalte;
+    if (verborgen) {
+        grid.setRedraw(false);
+        for (int c = ersteVerborgeneSpalte; c < grid.cols(); ++c) {
+            breiten.push_back(grid.colWidthTwips(c));
+            grid.setColWidthTwips(c, 0);
+        }
+    }
+    struct Zurueck {
+        Raster &g;
+        const std::vector<std::int32_t> &b;
+        bool an;
+        int erste;
+        ~Zurueck() {
+            if (!an)
+                return;
+            for (std::size_t i = 0; i < b.size(); ++i)
+                g.setColWidthTwips(erste + int(i), b[i]);
+            g.setRedraw(true);
+        }
+    } zurueck{grid, breiten, verborgen, ersteVerborgeneSpalte};
+
+    printer.setPageOrientation(QPageLayout::Landscape);
+    Rasterseitendrucker drucker(grid);
+    if (drucker.abfrage() != Rasterseitendrucker::Bereit)
+        return false;
+
+    Seitenrahmen rahmen = seitenrahmen(printer, links, oben, rechts, unten);
+    QPainter maler;
+    if (!maler.begin(&printer))
+        return false;
+    rahmen.geraet = &maler;
+
+    const int dx = printer.logicalDpiX();
+    const int dy = printer.logicalDpiY();
+    const double x = mmInPixel(links, dx);
+    // The date line at 16 mm would lie under a grid that starts at a top margin of 15 mm, and the grid's cells
+    // would paint over it; the grid therefore starts 1 mm below the date line when the margin is smaller.
+    const double kopfUnten = mmInPixel(16, dy) + maler.fontMetrics().height() + mmInPixel(1, dy);
+    rahmen.zeichenOben = std::max(rahmen.zeichenOben, static_cast<std::int32_t>(std::ceil(kopfUnten)));
+    const QString zweiteZeile =
+        untertitel.isEmpty() ? QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) : untertitel;
+    const int textformat = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs;
+    for (;;) {
+        const double breite = rahmen.seiteRechts - x;
+        const double zeilenhoehe = maler.fontMetrics().height() * 1.5;
+        if (!titel.isEmpty())
+            maler.drawText(QRectF(x, mmInPixel(10, dy), breite, zeilenhoehe), textformat, titel);
+        maler.drawText(QRectF(x, mmInPixel(16, dy), breite, zeilenhoehe), textformat, zweiteZeile);
+        if (drucker.seite(rahmen) < 0)
+            break;
+        printer.newPage();
+    }
+    maler.end();
+    drucker.beenden();
+    return true;
+}
+
+bool PrintPictureToFitPage(QPrinter &printer, const QImage &bild) {
+    if (bild.isNull() || bild.width() <= 0 || bild.height() <= 0)
+        return false;
+    printer.setPageOrientation(bild.height() >= bild.width() ? QPageLayout::Portrait : QPageLayout::Landscape);
+
+    // HIMETRIC: hundredths of a millimetre. A picture without a resolution of its own counts at 96 dpi.
+    const double bildDpmX = bild.dotsPerMeterX() > 0 ? bild.dotsPerMeterX() : 96 / 0.0254;
+    const double bildDpmY = bild.dotsPerMeterY() > 0 ? bild.dotsPerMeterY() : 96 / 0.0254;
+    const double bildBreite = bild.width() / bildDpmX * 1e5;
+    const double bildHoehe = bild.height() / bildDpmY * 1e5;
+    const double bildVerhaeltnis = bildBreite / bildHoehe;
+
+    const QRectF seite = printer.pageRect(QPrinter::DevicePixel);
+    const int dx = printer.logicalDpiX();
+    const int dy = printer.logicalDpiY();
+    const double seiteBreite = seite.width() / dx * 2540.0;
+    const double seiteHoehe = seite.height() / dy * 2540.0;
+    const double seiteVerhaeltnis = seiteBreite / seiteHoehe;
+
+    double breite, hoehe;
+    if (bildVerhaeltnis >= seiteVerhaeltnis) {
+        breite = seiteBreite;
+        hoehe = seiteBreite / bildVerhaeltnis;
+    } else {
+        hoehe = seiteHoehe;
+        breite = seiteHoehe * bildVerhaeltnis;
+    }
+
+    QPainter maler;
+    if (!maler.begin(&printer))
+        return false;
+    maler.setRenderHint(QPainter::SmoothPixmapTransform);
+    maler.drawImage(QRectF(0, 0, breite / 2540.0 * dx, hoehe / 2540.0 * dy), bild);
+    maler.end();
+    return true;
+}
+
+} // namespace tarvelin

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+
+class QPainter;
+class QPrinter;
+
+namespace tarvelin {
+
+class Raster;
+
+/// The page record that `PrintGrid` hands to the grid page printer with every page request. Coordinates are
+/// printer pixels from the top-left corner of the printable area, each the nearest whole pixel (a half to the
+/// even one). It is filled once per printout and the same record serves every page.
+struct Seitenrahmen {
+    QPainter *geraet = nullptr;     ///< the painter open on the printer (the device the grid draws on)
+    QPainter *zielgeraet = nullptr; ///< not used; always null
+    std::int32_t zeichenLinks = 0;  ///< drawing rectangle: the left margin
+    std::int32_t zeichenOben = 0;   ///< the top margin
+    std::int32_t zeichenRechts = 0; ///< `seiteRechts` minus the right margin
+    std::int32_t zeichenUnten = 0;  ///< `seiteUnten` minus the bottom margin
+    std::int32_t seiteLinks = 0;    ///< page rectangle: always 0
+    std::int32_t seiteOben = 0;     ///< always 0
+    std::int32_t seiteRechts = 0;   ///< the printable width
+    std::int32_t seiteUnten = 0;    ///< the printable height
+};
+
+/// The record for `printer` in its present orientation, with margins in millimetres (`geraet` stays null).
+Seitenrahmen seitenrahmen(const QPrinter &printer, float links, float oben, float rechts, float unten);
+
+/// Prints a grid page by page into the drawing rectangle of a `Seitenrahmen`: the fixed rows at the top and the
+/// fixed columns at the left of every page, then as many scrollable rows as fit; a grid wider than the page goes
+/// on in further pages, column band after column band (all rows of a band before the next band). Cells appear
+/// as on screen: their widths and heights in twips (1440 per inch of paper), text, alignment, bold, background
+/// and grid lines; columns of width 0 are left out. It reads the grid while printing, so the grid must not
+/// change between the query and the finish.
+class Rasterseitendrucker {
+public:
+    /// The answer to the query of a grid that can print itself.
+    static constexpr int Bereit = 456654;
+
+    explicit Rasterseitendrucker(const Raster &raster);
+
+    /// The query: `Bereit` when the grid can be printed.
+    int abfrage() const;
+    /// Prints the next page on `rahmen.geraet`. Returns 0 or more when a further page follows, a negative
+    /// number when the grid has been printed to its end.
+    int seite(const Seitenrahmen &rahmen);
+    /// The finish: forgets where the printout stood, so that the next page request starts from the beginning.
+    void beenden();
+
+private:
+    const Raster &m_raster;
+    int m_band = 0;
+    int m_zeile = -1;
+    int m_seiten = 0;
+};
+
+/// Prints `grid` on `printer` in landscape, inside the margins (millimetres), on as many pages as it needs.
+/// Every page has at its head, from the left margin, the title at 10 mm (when not empty) and at 16 mm the
+/// subtitle or, when that is empty, today's date as "DD.MM.YYYY", in the printer's default font.
+/// With `ersteVerborgeneSpalte` of 1 or more and below the column count, the columns from it to the last are
+/// left out of the printout (set to width 0 while printing, with redrawing off) and get their widths back
+/// afterwards. Returns false when the printer could not be started (nothing is printed then).
+bool PrintGrid(QPrinter &printer, Raster &grid, float links, float oben, float rechts, float unten,
+               const QString &titel, const QString &untertitel, std::int16_t ersteVerborgeneSpalte);
+
+/// Prints `bild` on one page of `printer`: portrait when it is at least as high as wide, else landscape; at the
+/// top-left corner of the printable area, as large as the area allows without distorting it; no title, no
+/// margins. Returns false for a picture without width or height, or when the printer could not be started;
+/// nothing is printed then.
+bool PrintPictureToFitPage(QPrinter &printer, const QImage &bild);
+
+} // namespace tarvelin

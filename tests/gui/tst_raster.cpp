@@ -1,0 +1,271 @@
+#include "common/raster.h"
+
+#include <QDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace tarvelin;
+
+class TstRaster : public QObject {
+    Q_OBJECT
+
+    /// A grid like the residue grid: one fixed header row, two fixed columns, shown so that it takes events.
+    static void einrichten(Raster &g, int zeilen = 10, int spalten = 5) {
+        g.setCols(spalten);
+        g.setRows(zeilen);
+        g.setFixedRows(1);
+        g.setFixedCols(2);
+        for (int r = 0; r < zeilen; ++r)
+            for (int c = 0; c < spalten; ++c)
+                g.setTextMatrix(r, c, QStringLiteral("%1/%2").arg(r).arg(c));
+        g.resize(600, 400);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+    }
+    static QPoint mitte(Raster &g, int r, int c) { return g.visualRect(g.model()->index(r, c)).center(); }
+
+private slots:
+    void klickMachtZelleAktuell() {
+        Raster g;
+        einrichten(g);
+        QSignalSpy klicks(&g, &Raster::zelleGeklickt);
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, mitte(g, 4, 3));
+        QCOMPARE(g.row(), 4);
+        QCOMPARE(g.col(), 3);
+        QCOMPARE(g.rowSel(), 4);
+        QCOMPARE(g.colSel(), 3);
+        QCOMPARE(klicks.count(), 1);
+        QCOMPARE(klicks.at(0).at(0).toInt(), 4);
+        QCOMPARE(klicks.at(0).at(1).toInt(), 3);
+        QCOMPARE(g.text(), QStringLiteral("4/3"));
+    }
+
+    void klickAufFesteZelle_data() {
+        QTest::addColumn<int>("r");
+        QTest::addColumn<int>("c");
+        QTest::newRow("header row") << 0 << 3;
+        QTest::newRow("fixed column") << 5 << 1;
+        QTest::newRow("corner") << 0 << 0;
+    }
+    void klickAufFesteZelle() {
+        QFETCH(int, r);
+        QFETCH(int, c);
+        Raster g;
+        einrichten(g);
+        g.setCurrentCell(2, 4);
+        QSignalSpy klicks(&g, &Raster::zelleGeklickt);
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, mitte(g, r, c));
+        QCOMPARE(g.row(), 2);
+        QCOMPARE(g.col(), 4);
+        QCOMPARE(klicks.count(), 0);
+        QVERIFY(!(g.item(r, c)->flags() & Qt::ItemIsSelectable));
+        QVERIFY(!(g.item(r, c)->flags() & Qt::ItemIsEditable));
+        QCOMPARE(g.cellBackColor(r, c), g.fixedBackColor());
+    }
+
+    void ziehenBildetBlockVomAnker_data() {
+        QTest::addColumn<int>("vonZeile");
+        QTest::addColumn<int>("vonSpalte");
+        QTest::addColumn<int>("bisZeile");
+        QTest::addColumn<int>("bisSpalte");
+        QTest::newRow("downwards") << 3 << 2 << 6 << 4;
+        QTest::newRow("upwards") << 6 << 4 << 3 << 2;
+    }
+    void ziehenBildetBlockVomAnker() {
+        QFETCH(int, vonZeile);
+        QFETCH(int, vonSpalte);
+        QFETCH(int, bisZeile);
+        QFETCH(int, bisSpalte);
+        Raster g;
+        einrichten(g);
+        QSignalSpy klicks(&g, &Raster::zelleGeklickt);
+        QTest::mousePress(g.viewport(), Qt::LeftButton, {}, mitte(g, vonZeile, vonSpalte));
+        QMouseEvent zug(QEvent::MouseMove, mitte(g, bisZeile, bisSpalte),
+                        g.viewport()->mapToGlobal(mitte(g, bisZeile, bisSpalte)), Qt::NoButton, Qt::LeftButton,
+                        Qt::NoModifier);
+        QCoreApplication::sendEvent(g.viewport(), &zug);
+        QTest::mouseRelease(g.viewport(), Qt::LeftButton, {}, mitte(g, bisZeile, bisSpalte));
+        QCOMPARE(g.row(), vonZeile);
+        QCOMPARE(g.col(), vonSpalte);
+        QCOMPARE(g.rowSel(), bisZeile);
+        QCOMPARE(g.colSel(), bisSpalte);
+        QCOMPARE(klicks.count(), 1);
+        QCOMPARE(klicks.at(0).at(0).toInt(), vonZeile);
+        // The block is shown as Qt's selection; the header row and fixed columns never join it.
+        QCOMPARE(g.selectionModel()->selectedIndexes().size(), 4 * 3);
+        QCOMPARE(g.currentIndex(), g.model()->index(vonZeile, vonSpalte));
+    }
+
+    void aktuelleZelleSetzenFaltetBlock() {
+        Raster g;
+        einrichten(g);
+        g.setCurrentCell(3, 2);
+        g.setSelectionEnd(6, 4);
+        QCOMPARE(g.rowSel(), 6);
+        g.setCol(4);
+        QCOMPARE(g.row(), 3);
+        QCOMPARE(g.col(), 4);
+        QCOMPARE(g.rowSel(), 3);
+        QCOMPARE(g.colSel(), 4);
+        QCOMPARE(g.selectionModel()->selectedIndexes().size(), 1);
+        // Code may make a fixed cell current, for reading the header row.
+        g.setCurrentCell(0, 0);
+        QCOMPARE(g.text(), QStringLiteral("0/0"));
+        // Beyond the grid comes back to its nearest cell.
+        g.setCurrentCell(99, 99);
+        QCOMPARE(g.row(), 9);
+        QCOMPARE(g.col(), 4);
+        g.setRows(5);
+        QCOMPARE(g.row(), 4);
+    }
+
+    void doppelklick() {
+        Raster g;
+        einrichten(g);
+        QSignalSpy doppel(&g, &Raster::zelleDoppelgeklickt);
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, mitte(g, 5, 2));
+        QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, mitte(g, 5, 2));
+        QCOMPARE(doppel.count(), 1);
+        QCOMPARE(doppel.at(0).at(0).toInt(), 5);
+        QCOMPARE(doppel.at(0).at(1).toInt(), 2);
+    }
+
+    void tastenGehenAnDasFenster() {
+        Raster g;
+        einrichten(g);
+        g.setCurrentCell(2, 3);
+        QList<int> tasten;
+        connect(&g, &Raster::tasteGedrueckt, this, [&](QKeyEvent *e) { tasten << e->key(); });
+        QSignalSpy zeichen(&g, &Raster::zeichenGetippt);
+        QTest::keyClick(&g, Qt::Key_7);
+        QTest::keyClick(&g, Qt::Key_Backspace);
+        QTest::keyClick(&g, Qt::Key_Delete);
+        QCOMPARE(tasten, (QList<int>{Qt::Key_7, Qt::Key_Backspace, Qt::Key_Delete}));
+        QCOMPARE(zeichen.count(), 2);
+        QCOMPARE(zeichen.at(0).at(0).toString(), QStringLiteral("7"));
+        QCOMPARE(zeichen.at(1).at(0).toString(), QStringLiteral("\b"));
+        // No built-in editor touched the cell.
+        QCOMPARE(g.text(), QStringLiteral("2/3"));
+        QVERIFY(!g.findChild<QLineEdit *>());
+    }
+
+    void pfeiltastenBewegenInBewegbarenZellen() {
+        Raster g;
+        einrichten(g);
+        g.setCurrentCell(1, 2);
+        QTest::keyClick(&g, Qt::Key_Up);
+        QTest::keyClick(&g, Qt::Key_Left);
+        QCOMPARE(g.row(), 1);
+        QCOMPARE(g.col(), 2);
+        QTest::keyClick(&g, Qt::Key_Down);
+        QTest::keyClick(&g, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(g.row(), 2);
+        QCOMPARE(g.rowSel(), 3);
+        QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(g.row(), 9);
+        QCOMPARE(g.col(), 4);
+    }
+
+    void escErreichtDenDialogNicht() {
+        QDialog d;
+        auto *g = new Raster(&d);
+        (new QVBoxLayout(&d))->addWidget(g);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        g->setFocus();
+        int tasten = 0;
+        connect(g, &Raster::tasteGedrueckt, this, [&](QKeyEvent *) { ++tasten; });
+        QTest::keyClick(g, Qt::Key_Escape);
+        QCOMPARE(tasten, 1);
+        QVERIFY(d.isVisible());
+    }
+
+    void clipText() {
+        Raster g;
+        g.setCols(3);
+        g.setRows(3);
+        g.setTextMatrix(0, 0, "A");
+        g.setTextMatrix(0, 1, "B");
+        g.setTextMatrix(0, 2, "C");
+        g.setTextMatrix(1, 0, "12.5 ");
+        g.setTextMatrix(2, 2, "x");
+        QCOMPARE(g.clipText(), QStringLiteral("A\tB\tC\r\n12.5 \t\t\r\n\t\tx\r\n"));
+        g.setRows(1);
+        QCOMPARE(g.clipText(), QStringLiteral("A\tB\tC\r\n"));
+    }
+
+    void breitenInTwips() {
+        Raster g;
+        g.setCols(4);
+        g.setColWidthTwips(1, 1500);
+        QCOMPARE(g.colWidthTwips(1), 1500);
+        QCOMPARE(g.columnWidth(1), 100);
+        g.setColWidthTwips(2, 0);
+        QCOMPARE(g.colWidthTwips(2), 0);
+        g.resize(300, 200);
+        QCOMPARE(g.widthTwips(), 4500);
+    }
+
+    void zellenlageFuerEditoren() {
+        Raster g;
+        einrichten(g);
+        g.setColWidthTwips(0, 1500);
+        g.setColWidthTwips(1, 1200);
+        g.setCurrentCell(3, 2);
+        QCOMPARE(g.cellRect().topLeft(), g.visualRect(g.model()->index(3, 2)).topLeft());
+        QCOMPARE(g.cellRect().size(), QSize(g.columnWidth(2), g.rowHeight(3)));
+        QCOMPARE(g.cellLeftTwips(), (g.viewport()->x() + 100 + 80) * 15);
+        QCOMPARE(g.cellTopTwips(), (g.viewport()->y() + g.rowViewportPosition(3)) * 15);
+        QCOMPARE(g.cellWidthTwips(), g.colWidthTwips(2));
+        QCOMPARE(g.cellHeightTwips(), g.rowHeight(3) * 15);
+    }
+
+    void hintergrundUndAusrichtung() {
+        Raster g;
+        einrichten(g);
+        const QColor gruen(0, 255, 0);
+        QCOMPARE(g.cellBackColor(4, 4), g.backColor());
+        g.setCellBackColor(4, 1, gruen);
+        g.setCellBackColor(4, 4, gruen);
+        QCOMPARE(g.cellBackColor(4, 1), gruen);
+        QCOMPARE(g.cellBackColor(4, 4), gruen);
+        g.setCellBackColor(4, 1, g.fixedBackColor());
+        QCOMPARE(g.cellBackColor(4, 1), g.fixedBackColor());
+        QCOMPARE(g.cellAlignment(5, 3) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        g.setCellAlignment(5, 3, Qt::AlignHCenter);
+        QCOMPARE(g.cellAlignment(5, 3) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        g.setCellBold(0, 2, true);
+        QVERIFY(g.cellBold(0, 2));
+        QVERIFY(!g.cellBold(0, 3));
+        // Outside the grid nothing happens and nothing breaks.
+        g.setTextMatrix(50, 50, "x");
+        QCOMPARE(g.textMatrix(50, 50), QString());
+    }
+
+    void festeSpaltenAendern() {
+        Raster g;
+        einrichten(g);
+        g.setFixedCols(0);
+        QVERIFY(g.item(3, 1)->flags() & Qt::ItemIsSelectable);
+        g.setCurrentCell(3, 0);
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, mitte(g, 5, 0));
+        QCOMPARE(g.row(), 5);
+        QCOMPARE(g.col(), 0);
+    }
+
+    void letzteZelle() {
+        Raster g;
+        einrichten(g, 200, 5);
+        g.scrollToLastCell();
+        QCOMPARE(g.row(), 199);
+        QCOMPARE(g.col(), 4);
+        QVERIFY(g.viewport()->rect().intersects(g.cellRect()));
+    }
+};
+
+QTEST_MAIN(TstRaster)
+#include "tst_raster.moc"
