@@ -1,6 +1,13 @@
+#include "database/module1.h"
+#include "mainwindow/infoscreen.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    return 0;
+    tarvelin::Module1 m;
+    tarvelin::Infoscreen start(m);
+    start.show();
+    const int code = app.exec();
+    return start.startFehlgeschlagen() ? 1 : code;
 }

@@ -15,7 +15,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPointer>
 #include <QTextEdit>
+
+#include <functional>
+#include <map>
 
 namespace tarvelin {
 
@@ -137,6 +141,22 @@ public:
     /// Hides the result line and the "Report" button (every change of an input does this).
     void ergebnisVerbergen();
 
+    /// Shows Module1's two component lists (texts and the three hidden lists each) in the eight list widgets.
+    /// Whoever changes `Fischfutter1` or `Fischfutter2` in Module1 calls this; entries that did not change keep
+    /// their selection.
+    void zeigeKomponentenlisten();
+    /// Shows Module1's substance names in `Schadstoffliste` and selects entry 0 (running the list's selection
+    /// handler); "Del" is enabled exactly when there are at least two.
+    void zeigeSchadstoffliste();
+
+    /// Lets a subsystem watch the events of one of the window's controls: `filter` sees every event of
+    /// `ziel` first and returns true to consume it. One window-wide eventFilter serves all subsystems.
+    void ereignisfilter(QObject *ziel, std::function<bool(QEvent *)> filter);
+
+signals:
+    /// The program ends: every window is being closed and the event loop told to quit.
+    void programmBeendet();
+
 public slots:
     // Start-up, lists, exit, menus (mainwindow/hauptform.cpp)
     void Futterliste_aktualisieren();
@@ -198,7 +218,18 @@ private:
     void verbindeReport();
     void verbindeSzenarien();
 
+    /// The exit's questions and writing; true when the program may end.
+    bool beendenFragen();
+    /// Ends the program: closes every top-level window and quits the event loop.
+    void programmBeenden();
+    void einfachesLayout();
+    void baueSteuerelemente();
+    void baueMenues();
+
     Module1 &m_m;
+    bool m_beendet = false;
+    QPointer<QWidget> m_ueber; ///< the about box opened from the logo
+    std::multimap<QObject *, std::function<bool(QEvent *)>> m_filter;
 };
 
 } // namespace tarvelin

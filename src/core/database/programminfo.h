@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace tarvelin {
+
+/// The maker-and-location line of the start screen and the about box, also printed in report headers.
+inline std::string herstellerzeile() {
+    return "Tarvelin project team, Feed Residue Assessment Unit";
+}
+
+/// The credits line of the start screen and the about box.
+inline std::string creditszeile() {
+    return "With thanks to everyone who contributed feed data, checks and testing.";
+}
+
+} // namespace tarvelin

@@ -1,0 +1,105 @@
+#include "mainwindow/infoscreen.h"
+
+#include "common/twips.h"
+#include "database/module1.h"
+#include "database/programminfo.h"
+#include "mainwindow/hauptform.h"
+#include "mainwindow/ueber.h"
+
+#include <QCoreApplication>
+
+namespace tarvelin {
+
+Infoscreen::Infoscreen(Module1 &m, QWidget *parent) : QWidget(parent), m_m(m) {
+    setObjectName(QStringLiteral("Infoscreen"));
+    setWindowTitle(QString());
+    setFixedSize(twips(6600), twips(3600));
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(twips(360), twips(360), twips(1800), twips(1800));
+    Picture1->setPixmap(logoBild(twips(1800)));
+
+    auto label = [this](const char *name, int top, int hoehe) {
+        auto *l = new QLabel(this);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(twips(2520), twips(top), twips(3840), twips(hoehe));
+        l->setWordWrap(true);
+        return l;
+    };
+    Label1 = label("Label1", 360, 480);
+    QFont gross = Label1->font();
+    gross.setBold(true);
+    gross.setPointSizeF(gross.pointSizeF() * 1.6);
+    Label1->setFont(gross);
+    Label2 = label("Label2", 960, 480);
+    Label3 = label("Label3", 1560, 300);
+    Label3->setText(QStringLiteral("Version"));
+    Label4 = label("Label4", 1920, 600);
+
+    auto knopf = [this](const char *name, const char *text, int left) {
+        auto *b = new QPushButton(QLatin1String(text), this);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(twips(left), twips(2880), twips(1440), twips(420));
+        return b;
+    };
+    Command1 = knopf("Command1", "START", 2520);
+    SimpleButton = knopf("SimpleButton", "SIMPLE", 3720);
+    SimpleButton->hide();
+    Command2 = knopf("Command2", "EXIT", 4920);
+    Command1->setDefault(true);
+
+    connect(Command1, &QPushButton::clicked, this, &Infoscreen::Command1_Click);
+    connect(SimpleButton, &QPushButton::clicked, this, &Infoscreen::SimpleButton_Click);
+    connect(Command2, &QPushButton::clicked, this, &Infoscreen::Command2_Click);
+
+    Form_Load();
+}
+
+Infoscreen::~Infoscreen() = default;
+
+QString Infoscreen::herstellerzeile() {
+    return QString::fromStdString(tarvelin::herstellerzeile());
+}
+
+QString Infoscreen::versionsdatum(const Module1 &m) {
+    return QString::fromStdString(m.Versionsdatum);
+}
+
+void Infoscreen::Form_Load() {
+    Label1->setText(QStringLiteral("Tarvelin ") + QString::fromStdString(m_m.Versionsnummer));
+    Label2->setText(herstellerzeile());
+    Label3->setText(versionsdatum(m_m));
+    Label4->setText(QString::fromStdString(creditszeile()));
+}
+
+void Infoscreen::Command1_Click() {
+    if (m_hauptform)
+        return;
+    m_hauptform = std::make_unique<Hauptform>(m_m);
+    if (!m_hauptform->Form_Load()) {
+        // The message naming the file has been shown; without its data the program cannot go on.
+        m_hauptform.reset();
+        m_fehlgeschlagen = true;
+        close();
+        QCoreApplication::exit(1);
+        return;
+    }
+    m_hauptform->show();
+    m_m.Fischfutter2.leeren();
+    m_hauptform->zeigeKomponentenlisten();
+    close();
+}
+
+void Infoscreen::SimpleButton_Click() {
+    m_m.EinfacherModus = true;
+    Command1_Click();
+}
+
+void Infoscreen::Command2_Click() {
+    emit programmBeendet();
+    close();
+    QCoreApplication::quit();
+}
+
+} // namespace tarvelin
