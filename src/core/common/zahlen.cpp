@@ -24,7 +24,7 @@ Dezimalform zerlege(double wert, int stellen) {
     const double betrag = std::fabs(wert);
     if (betrag == 0.0) {
         f.negativ = false;
-        f.ziffern = "0";
+        f.ziffern.assign(1, '0');
         return f;
     }
     char puffer[64];

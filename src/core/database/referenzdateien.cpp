@@ -130,8 +130,12 @@ Dateiergebnis lade_Fischmehlsorten(Module1 &m, const fs::path &datei) {
         }
         const auto ende = text.find_first_of(", \t\r\n", i);
         const auto wort = text.substr(i, ende == std::string_view::npos ? std::string_view::npos : ende - i);
-        if (!istZahl(wort))
-            return Dateifehler{datei, zeile, "\"" + vonCp1252(wort) + "\" is not a number."};
+        if (!istZahl(wort)) {
+            std::string grund(1, '"');
+            grund += vonCp1252(wort);
+            grund += "\" is not a number.";
+            return Dateifehler{datei, zeile, grund};
+        }
         if (zahlen.size() >= 2 * static_cast<std::size_t>(MaxFischmehlsorten))
             return Dateifehler{datei, zeile,
                                "it holds more than " + std::to_string(MaxFischmehlsorten) +
