@@ -1,0 +1,202 @@
+#include "catalogue/futterkomponenten.h"
+
+#include "catalogue/katalogdruck.h"
+#include "common/tastencodes.h"
+#include "common/zahlen.h"
+#include "database/module1.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace tarvelin::katalog {
+
+namespace {
+
+QPushButton *knopf(QWidget *eltern, const char *name, const QString &text) {
+    auto *b = new QPushButton(text, eltern);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+int anteil(int breite, double teiler) {
+    return static_cast<int>(std::nearbyint(breite / teiler));
+}
+
+const char *const Koepfe[] = {"Category",
+                              "Crop (Commodity)",
+                              "IFN Code",
+                              "CP(%) of DM",
+                              "CL(%) of DM",
+                              "DM(%)",
+                              "Carp (max % of diet)",
+                              "Trout (max % of diet)",
+                              "Residue input value",
+                              "Residue value (mg/kg)"};
+constexpr int Spalten = 10;
+
+const QColor Gruen(0, 255, 0);
+
+} // namespace
+
+Futterkomponenten::Futterkomponenten(const Module1 &m, int substanz, const QStringList &artNamen, char trenner,
+                                     QWidget *parent)
+    : QDialog(parent), m_trenner(trenner) {
+    setObjectName(QStringLiteral("Futterkomponenten"));
+    setWindowTitle(QStringLiteral("Components"));
+
+    Label1 = new QLabel(QStringLiteral("Substance:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Text1 = new QLineEdit(QStringLiteral("Text1"), this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setReadOnly(true);
+    SchadstoffCombo = new QComboBox(this);
+    SchadstoffCombo->setObjectName(QStringLiteral("SchadstoffCombo"));
+    SchadstoffCombo->setEnabled(false);
+    Kompomenteneigenschaften = new Raster(this);
+    Kompomenteneigenschaften->setObjectName(QStringLiteral("Kompomenteneigenschaften"));
+    Suche3 = new QLineEdit(QStringLiteral("Search..."), this);
+    Suche3->setObjectName(QStringLiteral("Suche3"));
+    Go3 = knopf(this, "Go3", QStringLiteral("Go"));
+    Command2 = knopf(this, "Command2", QStringLiteral("Copy to Clipboard"));
+    PrintButton = knopf(this, "PrintButton", QStringLiteral("Print"));
+    Fertig = knopf(this, "Fertig", QStringLiteral("Done"));
+
+    auto *kopf = new QHBoxLayout;
+    kopf->addWidget(Label1);
+    kopf->addWidget(Text1, 1);
+    kopf->addWidget(SchadstoffCombo, 1);
+    auto *fuss = new QHBoxLayout;
+    fuss->addWidget(Suche3);
+    fuss->addWidget(Go3);
+    fuss->addStretch(1);
+    fuss->addWidget(Command2);
+    fuss->addWidget(PrintButton);
+    fuss->addWidget(Fertig);
+    auto *spalte = new QVBoxLayout(this);
+    spalte->addLayout(kopf);
+    spalte->addWidget(Kompomenteneigenschaften, 1);
+    spalte->addLayout(fuss);
+
+    resize(1100, 560);
+    Kompomenteneigenschaften->resize(1084, 460);
+    Kompomenteneigenschaften->setCols(Spalten);
+    Kompomenteneigenschaften->setFixedRows(1);
+    Kompomenteneigenschaften->setFixedCols(0);
+    Kompomenteneigenschaften->setColWidthTwips(2, 1400);
+    Kompomenteneigenschaften->setColWidthTwips(5, 1100);
+
+    connect(Go3, &QPushButton::clicked, this, &Futterkomponenten::Go3_Click);
+    connect(Suche3, &QLineEdit::returnPressed, this, &Futterkomponenten::Go3_Click);
+    connect(Command2, &QPushButton::clicked, this, &Futterkomponenten::Command2_Click);
+    connect(PrintButton, &QPushButton::clicked, this, &Futterkomponenten::PrintButton_Click);
+    connect(Fertig, &QPushButton::clicked, this, &Futterkomponenten::Fertig_Click);
+
+    Form_Load(m, substanz, artNamen);
+}
+
+void Futterkomponenten::zeigen(const Module1 &m, int substanz, QWidget *eltern, const QStringList &artNamen) {
+    const QString punkt = QLocale::system().decimalPoint();
+    Futterkomponenten fenster(m, substanz, artNamen, punkt == QStringLiteral(",") ? ',' : '.', eltern);
+    fenster.exec();
+}
+
+void Futterkomponenten::Form_Load(const Module1 &m, int substanz, const QStringList &artNamen) {
+    for (const auto &name : m.Schadstoffnamen)
+        SchadstoffCombo->addItem(QString::fromStdString(name));
+    SchadstoffCombo->setCurrentIndex(substanz < SchadstoffCombo->count() ? substanz : -1);
+
+    auto *g = Kompomenteneigenschaften;
+    const int w = g->widthTwips();
+    for (int c : {0, 1})
+        g->setColWidthTwips(c, anteil(w, 5.5));
+    for (int c : {3, 4})
+        g->setColWidthTwips(c, anteil(w, 11));
+    for (int c : {6, 7, 8, 9})
+        g->setColWidthTwips(c, anteil(w, 7));
+
+    const auto &liste = m.Fischfutter1;
+    const int n = static_cast<int>(liste.size());
+    g->setRows(n + 1);
+    for (int c = 0; c < Spalten; ++c) {
+        g->setTextMatrix(0, c, QString::fromLatin1(Koepfe[c]));
+        g->setCellAlignment(0, c, Qt::AlignCenter);
+    }
+    auto zahltext = [this](double x) { return QString::fromStdString(formatAllgemein(x, m_trenner) + " "); };
+    // The residue row of the selected substance in the mirror; without a selection there is no residue to show.
+    const std::size_t s = substanz >= 0 ? static_cast<std::size_t>(substanz) + 3 : 0;
+    for (int k = 1; k <= n; ++k) {
+        const auto e = static_cast<std::size_t>(k);
+        const auto pos = e - 1;
+        bool gueltig = false;
+        const int art = QString::fromStdString(liste.artSchadstoffwert.at(pos)).trimmed().toInt(&gueltig);
+        const QString artName = gueltig && art >= 0 && art < artNamen.size() ? artNamen.at(art) : QString();
+        const QString texte[Spalten] = {QString::fromStdString(liste.kategorie.at(pos)),
+                                        QString::fromStdString(liste.texte.at(pos)),
+                                        QString::fromStdString(m.IFNListe.wert(e)),
+                                        zahltext(m.WerteListe.wert(2, e)),
+                                        zahltext(m.WerteListe.wert(1, e)),
+                                        zahltext(m.TrockenmasseListe.wert(e)),
+                                        zahltext(m.MaximalgehaltListe.wert(e, 0)),
+                                        zahltext(m.MaximalgehaltListe.wert(e, 1)),
+                                        artName + QLatin1Char(' '),
+                                        s > 0 ? zahltext(m.WerteListe.wert(s, e)) : QString()};
+        for (int c = 0; c < Spalten; ++c) {
+            g->setTextMatrix(k, c, texte[c]);
+            if (c >= 2)
+                g->setCellAlignment(k, c, Qt::AlignCenter);
+        }
+    }
+    Text1->setText(SchadstoffCombo->currentText());
+}
+
+void Futterkomponenten::Go3_Click() {
+    auto *g = Kompomenteneigenschaften;
+    const QString suche = Suche3->text();
+    const int n = g->rows() - 1;
+    for (int k = 1; k <= n; ++k) {
+        for (int c = 0; c <= 1; ++c) {
+            const QString t = g->textMatrix(k, c);
+            const bool treffer = !t.isEmpty() && t.contains(suche, Qt::CaseInsensitive);
+            g->setCellBackColor(k, c, treffer ? Gruen : g->backColor());
+        }
+    }
+    if (n >= 1)
+        g->setCurrentCell(n, 1);
+}
+
+void Futterkomponenten::Command2_Click() {
+    auto *g = Kompomenteneigenschaften;
+    QClipboard *ablage = QGuiApplication::clipboard();
+    ablage->clear();
+    ablage->setText(g->clipText());
+    if (g->rows() > 1)
+        g->setCurrentCell(g->rows() - 1, g->cols() - 1);
+}
+
+void Futterkomponenten::PrintButton_Click() {
+    druckeRaster(*Kompomenteneigenschaften,
+                 QStringLiteral("Tarvelin - ") + QStringLiteral("Substance: ") + SchadstoffCombo->currentText(), this);
+}
+
+void Futterkomponenten::Fertig_Click() {
+    accept();
+}
+
+void Futterkomponenten::keyPressEvent(QKeyEvent *e) {
+    const int code = tastencode(*e);
+    if (code == Taste::Esc || code == Taste::Enter) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+} // namespace tarvelin::katalog

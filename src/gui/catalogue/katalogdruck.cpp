@@ -1,0 +1,19 @@
+#include "catalogue/katalogdruck.h"
+
+#include "common/plattform.h"
+#include "common/raster.h"
+#include "report/drucken.h"
+
+#include <QPrinter>
+
+namespace tarvelin::katalog {
+
+void druckeRaster(Raster &grid, const QString &titel, QWidget *eltern) {
+    QPrinter printer(QPrinter::HighResolution);
+    Plattform &plattform = Plattform::aktuell();
+    if (!plattform.hatStandarddrucker() && !plattform.druckdialog(printer, eltern))
+        return;
+    PrintGrid(printer, grid, 10, 15, 10, 10, titel, QString(), 0);
+}
+
+} // namespace tarvelin::katalog

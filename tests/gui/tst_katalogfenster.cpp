@@ -1,0 +1,634 @@
+#include "catalogue/futterkomponenten.h"
+#include "catalogue/komponentenliste.h"
+#include "database/module1.h"
+#include "testplattform.h"
+
+#include <QClipboard>
+#include <QDate>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace tarvelin;
+using katalog::Futterkomponenten;
+
+namespace {
+
+const QColor Gruen(0, 255, 0);
+
+/// Records with crops "Wheat", "wheat bran", "Maize", then "crop 4" ...: record i has CP 10 + i, CL i, DM 88,
+/// maxima 40 and 50, and for each of two substances residue 100 i + j of kind (i + j) % 2.
+std::unique_ptr<Module1> datenbank(int n) {
+    auto m = std::make_unique<Module1>();
+    m->Schadstoffnamen = {"Aldrin", "Endosulfan"};
+    const char *namen[] = {"Wheat", "wheat bran", "Maize"};
+    for (int i = 1; i <= n; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        m->Kategorie(u) = i % 2 ? "Cereal Grains/ Crop Seeds" : "By-Products";
+        m->Crop(u) = i <= 3 ? namen[i - 1] : "crop " + std::to_string(i);
+        m->Commodity(u) = "commodity " + std::to_string(i);
+        m->IFN(u) = "4-00-" + std::to_string(i);
+        m->Werte(1, u) = i;
+        m->Werte(2, u) = 10 + i;
+        m->Trockenmasse(u) = 88;
+        m->Maximalgehalt(u, 0) = 40;
+        m->Maximalgehalt(u, 1) = 50;
+        for (std::size_t j = 1; j <= 2; ++j) {
+            m->Werte(j + 2, u) = 100.0 * i + static_cast<double>(j);
+            m->ArtSchadstoffwert(j, u) = static_cast<std::int16_t>((i + static_cast<int>(j)) % 2);
+        }
+    }
+    m->AnzahlFuttermittel = n;
+    return m;
+}
+
+QPoint mitte(Raster *g, int r, int c) {
+    g->scrollTo(g->model()->index(r, c));
+    return g->visualRect(g->model()->index(r, c)).center();
+}
+
+void klicke(Raster *g, int r, int c) {
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, mitte(g, r, c));
+}
+
+/// A mouse drag over the grid from one cell to another.
+void ziehe(Raster *g, int r0, int c0, int r1, int c1) {
+    const QPoint von = mitte(g, r0, c0);
+    const QPoint bis = mitte(g, r1, c1);
+    QTest::mousePress(g->viewport(), Qt::LeftButton, {}, von);
+    QMouseEvent zug(QEvent::MouseMove, bis, g->viewport()->mapToGlobal(bis), Qt::NoButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QCoreApplication::sendEvent(g->viewport(), &zug);
+    QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, bis);
+}
+
+/// The catalogue editor shown as a modeless window, so that a test can drive it.
+struct Editor {
+    std::unique_ptr<Module1> m;
+    std::unique_ptr<katalog::Komponentenliste> w;
+    Raster *g = nullptr;
+    explicit Editor(int n, char trenner = '.') : m(datenbank(n)) {
+        w = std::make_unique<katalog::Komponentenliste>(*m, trenner);
+        g = w->Kompomenteneigenschaften;
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w.get()))
+            qWarning("window not exposed");
+    }
+};
+
+bool istGruen(Raster *g, int r, int c) {
+    return g->cellBackColor(r, c) == Gruen;
+}
+
+} // namespace
+
+/// The feed catalogue editor and the component details view, driven as a user would.
+class TstKatalogfenster : public QObject {
+    Q_OBJECT
+private slots:
+    void oeffnen() {
+        Editor e(3, ',');
+        QCOMPARE(e.w->windowTitle(), QStringLiteral("List of Feed Components"));
+        QCOMPARE(e.g->rows(), 4);
+        QCOMPARE(e.g->cols(), 9);
+        QCOMPARE(e.g->textMatrix(0, 4), QStringLiteral("CP(%) of DM"));
+        QCOMPARE(e.g->textMatrix(2, 1), QStringLiteral("wheat bran"));
+        QCOMPARE(e.g->textMatrix(2, 3), QStringLiteral("4-00-2 "));
+        QCOMPARE(e.g->textMatrix(2, 4), QStringLiteral("12 "));
+        QCOMPARE(e.g->row(), 1);
+        QCOMPARE(e.g->col(), 0);
+        QVERIFY(e.g->cellAlignment(1, 3) & Qt::AlignHCenter);
+        QVERIFY(!(e.g->cellAlignment(1, 2) & Qt::AlignHCenter));
+        QVERIFY(e.w->EingabeText->isHidden());
+        QVERIFY(e.w->KategorieCombo->isHidden());
+        QCOMPARE(e.w->KategorieCombo->count(), 5);
+        for (const char *name :
+             {"Kompomenteneigenschaften", "Command2", "Fertig", "Abbrechen", "Neuer_Datensatz", "Loeschen", "Command1",
+              "PrintButton", "go2", "Suche2", "KategorieCombo", "EingabeText"})
+            QVERIFY2(e.w->findChild<QWidget *>(QString::fromLatin1(name)), name);
+        QCOMPARE(e.w->Suche2->text(), QStringLiteral("Search"));
+        QCOMPARE(e.w->Command2->text(), QStringLiteral("Save"));
+        QCOMPARE(e.w->Loeschen->text(), QStringLiteral("Del Record"));
+    }
+
+    void ohneDatensatz() {
+        TestPlattform::Installiert p;
+        Editor e(0);
+        QCOMPARE(e.g->rows(), 1);
+        e.w->Loeschen->click();
+        QVERIFY(p->fragen.isEmpty());
+        QCOMPARE(e.g->rows(), 1);
+        e.w->Neuer_Datensatz->click();
+        QCOMPARE(e.g->rows(), 2);
+        e.w->Fertig->click();
+        QCOMPARE(e.m->AnzahlFuttermittel, 1);
+        QVERIFY(p->infos.isEmpty());
+    }
+
+    void fertigMitFehler() {
+        TestPlattform::Installiert p;
+        Editor e(3);
+        e.g->setTextMatrix(2, 6, QStringLiteral("120 "));
+        e.g->setTextMatrix(3, 1, QStringLiteral("Rye"));
+        e.w->Fertig->click();
+        QCOMPARE(p->infos, QStringList{QStringLiteral("Please check your changes.")});
+        QVERIFY(e.w->isVisible());
+        QVERIFY(istGruen(e.g, 2, 6));
+        QVERIFY(!istGruen(e.g, 2, 5));
+        QCOMPARE(e.m->Trockenmasse.wert(2), 120.0); // stored although it fails
+        QCOMPARE(e.m->Crop.wert(3), std::string("Rye"));
+        QCOMPARE(e.m->AnzahlFuttermittel, 3);
+        QVERIFY(!e.m->DatenbankGeaendert);
+
+        // Corrected, the cell stays green until a commit with it as the current cell; the next "Done" closes.
+        e.g->setTextMatrix(2, 6, QStringLiteral("95"));
+        e.w->Command2->click();
+        QVERIFY(istGruen(e.g, 2, 6));
+        e.g->setCurrentCell(2, 6);
+        e.w->Fertig->click();
+        QVERIFY(!istGruen(e.g, 2, 6));
+        QCOMPARE(p->infos.size(), 1);
+        QVERIFY(!e.w->isVisible());
+        QCOMPARE(e.w->result(), int(QDialog::Accepted));
+        QVERIFY(e.m->DatenbankGeaendert);
+        QCOMPARE(e.m->Trockenmasse.wert(2), 95.0);
+    }
+
+    void speichernStill_data() {
+        QTest::addColumn<bool>("geaendert");
+        QTest::newRow("database unchanged") << false;
+        QTest::newRow("database changed before") << true;
+    }
+    void speichernStill() {
+        QFETCH(bool, geaendert);
+        TestPlattform::Installiert p;
+        Editor e(3);
+        e.m->DatenbankGeaendert = geaendert;
+        e.g->setTextMatrix(1, 4, QStringLiteral("70"));
+        e.g->setTextMatrix(1, 5, QStringLiteral("30.5"));
+        e.w->Command2->click();
+        QVERIFY(p->infos.isEmpty());
+        QVERIFY(e.w->isVisible());
+        QVERIFY(istGruen(e.g, 1, 4));
+        QVERIFY(istGruen(e.g, 1, 5));
+        QCOMPARE(e.m->DatenbankGeaendert, geaendert);
+        // Cancel keeps what "Save" stored.
+        e.w->Abbrechen->click();
+        QVERIFY(!e.w->isVisible());
+        QCOMPARE(e.m->Werte.wert(1, 1), 30.5);
+        QCOMPARE(e.m->DatenbankGeaendert, geaendert);
+    }
+
+    void datensatzLoeschen() {
+        TestPlattform::Installiert p;
+        Editor e(10);
+        e.g->setCurrentCell(3, 2);
+        p->antworten = {false};
+        e.w->Loeschen->click();
+        QCOMPARE(p->fragen, QStringList{QStringLiteral("Do you really want to delete the selected record?")});
+        QCOMPARE(e.g->rows(), 11);
+        QCOMPARE(e.g->textMatrix(3, 1), QStringLiteral("Maize"));
+
+        p->antworten = {true};
+        e.w->Loeschen->click();
+        QCOMPARE(e.g->rows(), 10);
+        QCOMPARE(e.g->textMatrix(3, 1), QStringLiteral("crop 4"));
+        QCOMPARE(e.g->textMatrix(3, 4), QStringLiteral("14 "));
+        QCOMPARE(e.g->textMatrix(9, 1), QStringLiteral("crop 10"));
+        QCOMPARE(e.g->row(), 3);
+        QCOMPARE(e.g->col(), 2);
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+
+        // The last row: the new last row becomes current.
+        e.g->setCurrentCell(9, 1);
+        e.w->Loeschen->click();
+        QCOMPARE(e.g->rows(), 9);
+        QCOMPARE(e.g->row(), 8);
+
+        // The search visits only what is left.
+        e.w->Suche2->setText(QStringLiteral("Maize"));
+        e.w->go2->click();
+        for (int r = 1; r < e.g->rows(); ++r)
+            QVERIFY(!istGruen(e.g, r, 1));
+
+        e.w->Fertig->click();
+        QCOMPARE(e.m->AnzahlFuttermittel, 8);
+        QCOMPARE(e.m->Crop.wert(3), std::string("crop 4"));
+        QCOMPARE(e.m->Werte.wert(3, 3), 401.0);
+        QCOMPARE(e.m->ArtSchadstoffwert.wert(2, 3), std::int16_t{0});
+        QCOMPARE(e.m->Werte.wert(4, 8), 902.0);
+    }
+
+    void loeschenDannAbbrechen() {
+        TestPlattform::Installiert p;
+        Editor e(10);
+        e.g->setCurrentCell(3, 0);
+        e.w->Loeschen->click();
+        e.w->Abbrechen->click();
+        QCOMPARE(e.m->AnzahlFuttermittel, 10);
+        for (int i = 1; i <= 10; ++i) {
+            QCOMPARE(e.m->Werte.wert(3, static_cast<std::size_t>(i)), 100.0 * i + 1);
+            QCOMPARE(e.m->ArtSchadstoffwert.wert(1, static_cast<std::size_t>(i)), std::int16_t((i + 1) % 2));
+        }
+    }
+
+    void neuerDatensatz() {
+        TestPlattform::Installiert p;
+        Editor e(2);
+        e.w->Neuer_Datensatz->click();
+        QCOMPARE(e.g->rows(), 4);
+        QCOMPARE(e.g->textMatrix(3, 0), QStringLiteral("By-Products"));
+        QCOMPARE(e.g->textMatrix(3, 3), QStringLiteral("IFN Code"));
+        QCOMPARE(e.g->textMatrix(3, 8), QStringLiteral("100"));
+        QCOMPARE(e.g->row(), 3);
+        QCOMPARE(e.g->col(), 8);
+        QCOMPARE(e.m->AnzahlFuttermittel, 2);
+        // The search visits the new row too.
+        e.w->Suche2->setText(QStringLiteral("NEW CROP"));
+        e.w->go2->click();
+        QVERIFY(istGruen(e.g, 3, 1));
+        e.w->Fertig->click();
+        QCOMPARE(e.m->AnzahlFuttermittel, 3);
+        QCOMPARE(e.m->Crop.wert(3), std::string("new crop"));
+        QCOMPARE(e.m->Werte.wert(3, 3), 0.0);
+        QVERIFY(p->infos.isEmpty());
+    }
+
+    void neuerDatensatzVoll() {
+        TestPlattform::Installiert p;
+        Editor e(Katalog::MaxDatenzeilen);
+        e.w->Neuer_Datensatz->click();
+        QCOMPARE(p->infos.size(), 1);
+        QCOMPARE(e.g->rows(), Katalog::MaxDatenzeilen + 1);
+        e.w->Fertig->click();
+        QCOMPARE(e.m->AnzahlFuttermittel, Katalog::MaxDatenzeilen);
+    }
+
+    void blockUebernehmen_data() {
+        QTest::addColumn<bool>("vonOben");
+        QTest::newRow("from its top-left cell") << true;
+        QTest::newRow("from its bottom-right cell") << false;
+    }
+    void blockUebernehmen() {
+        QFETCH(bool, vonOben);
+        Editor e(6);
+        if (vonOben)
+            ziehe(e.g, 2, 1, 4, 2);
+        else
+            ziehe(e.g, 4, 2, 2, 1);
+        QVERIFY(e.w->EingabeText->isVisible());
+        QCOMPARE(e.w->EingabeText->text(), e.g->text());
+        QCOMPARE(e.w->EingabeText->selectedText(), e.g->text());
+        QTest::keyClicks(e.w->EingabeText, QStringLiteral("Oats"));
+        QTest::mouseClick(e.w->EingabeText, Qt::LeftButton);
+        QVERIFY(e.w->EingabeText->isVisible());
+        for (int r = 2; r <= 4; ++r)
+            for (int c = 1; c <= 2; ++c)
+                QCOMPARE(e.g->textMatrix(r, c) == QStringLiteral("Oats"), vonOben);
+        QCOMPARE(e.g->textMatrix(5, 1), QStringLiteral("crop 5"));
+        QCOMPARE(e.g->textMatrix(2, 3), QStringLiteral("4-00-2 "));
+    }
+
+    void doppelklickSchreibtUndVerbirgt() {
+        Editor e(3);
+        klicke(e.g, 2, 2);
+        e.w->EingabeText->setText(QStringLiteral("bran"));
+        QTest::mouseDClick(e.w->EingabeText, Qt::LeftButton);
+        QCOMPARE(e.g->textMatrix(2, 2), QStringLiteral("bran"));
+        QVERIFY(e.w->EingabeText->isHidden());
+    }
+
+    void kategorieFuerZeilen() {
+        Editor e(6);
+        ziehe(e.g, 2, 0, 5, 0);
+        QVERIFY(e.w->KategorieCombo->isVisible());
+        QVERIFY(e.w->EingabeText->isHidden());
+        QCOMPARE(e.w->KategorieCombo->currentText(), QStringLiteral("By-Products"));
+        QCOMPARE(e.g->textMatrix(2, 0), QStringLiteral("By-Products")); // placing writes nothing
+        emit e.w->KategorieCombo->activated(e.w->KategorieCombo->findText(QStringLiteral("Fat")));
+        for (int r = 2; r <= 5; ++r)
+            QCOMPARE(e.g->textMatrix(r, 0), QStringLiteral("Fat"));
+        QCOMPARE(e.g->textMatrix(1, 0), QStringLiteral("Cereal Grains/ Crop Seeds"));
+        QCOMPARE(e.g->textMatrix(6, 0), QStringLiteral("By-Products"));
+        QVERIFY(e.w->KategorieCombo->isHidden());
+
+        // A category the list does not hold selects no item.
+        e.g->setTextMatrix(1, 0, QStringLiteral("fat"));
+        klicke(e.g, 1, 0);
+        QCOMPARE(e.w->KategorieCombo->currentIndex(), -1);
+        QVERIFY(e.w->KategorieCombo->isVisible());
+        // Opening the text box hides the combo box.
+        klicke(e.g, 1, 1);
+        QVERIFY(e.w->KategorieCombo->isHidden());
+        QVERIFY(e.w->EingabeText->isVisible());
+    }
+
+    void enterSchreibtUndGehtWeiter() {
+        Editor e(3);
+        e.g->setTextMatrix(1, 5, QStringLiteral("12.5 "));
+        klicke(e.g, 1, 5);
+        QCOMPARE(e.w->EingabeText->selectedText(), QStringLiteral("12.5 "));
+        QTest::keyClick(e.w->EingabeText, Qt::Key_7);
+        QTest::keyClick(e.w->EingabeText, Qt::Key_Return);
+        QCOMPARE(e.g->textMatrix(1, 5), QStringLiteral("7"));
+        QCOMPARE(e.g->row(), 2);
+        QVERIFY(e.w->EingabeText->isVisible());
+        QCOMPARE(e.w->EingabeText->text(), QStringLiteral("2 "));
+
+        // On the last row the cell takes the text and the editor goes.
+        klicke(e.g, 3, 5);
+        QTest::keyClick(e.w->EingabeText, Qt::Key_9);
+        QTest::keyClick(e.w->EingabeText, Qt::Key_Return);
+        QCOMPARE(e.g->textMatrix(3, 5), QStringLiteral("9"));
+        QCOMPARE(e.g->row(), 3);
+        QVERIFY(e.w->EingabeText->isHidden());
+        QVERIFY(e.w->isVisible()); // Enter pressed no button
+    }
+
+    void tabGehtNachRechts() {
+        Editor e(2);
+        klicke(e.g, 1, 7);
+        QTest::keyClick(e.w->EingabeText, Qt::Key_5);
+        QTest::keyClick(e.w->EingabeText, Qt::Key_Tab);
+        QCOMPARE(e.g->textMatrix(1, 7), QStringLiteral("5"));
+        QCOMPARE(e.g->col(), 8);
+        QVERIFY(e.w->EingabeText->isVisible());
+        QCOMPARE(e.w->EingabeText->text(), QStringLiteral("50 "));
+        QVERIFY(e.w->EingabeText->hasFocus());
+
+        // The last column: nothing happens.
+        QTest::keyClick(e.w->EingabeText, Qt::Key_6);
+        QTest::keyClick(e.w->EingabeText, Qt::Key_Tab);
+        QCOMPARE(e.g->textMatrix(1, 8), QStringLiteral("50 "));
+        QCOMPARE(e.g->col(), 8);
+        QCOMPARE(e.w->EingabeText->text(), QStringLiteral("6"));
+        QVERIFY(e.w->EingabeText->hasFocus());
+    }
+
+    void strgC() {
+        Editor e(2);
+        klicke(e.g, 1, 2);
+        e.w->EingabeText->setText(QStringLiteral("commodity X"));
+        e.w->EingabeText->setSelection(0, 3);
+        QTest::keyClick(e.w->EingabeText, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("commodity X"));
+        QCOMPARE(e.w->EingabeText->text(), QStringLiteral("commodity X"));
+    }
+
+    void eingabefilter_data() {
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QString>("zeichen");
+        QTest::addColumn<QString>("text");
+        // The caret stands at the start of the cell's text.
+        QTest::newRow("comma in a number column") << 6 << ","
+                                                  << "88 .";
+        QTest::newRow("letter in a number column") << 6 << "a"
+                                                   << "88 ";
+        QTest::newRow("digit in a number column") << 6 << "1"
+                                                  << "188 ";
+        QTest::newRow("point in a number column") << 4 << "."
+                                                  << ".11 ";
+        QTest::newRow("comma in a text column") << 2 << ","
+                                                << ",commodity 1";
+        QTest::newRow("letter in a text column") << 2 << "a"
+                                                 << "acommodity 1";
+        QTest::newRow("comma in the IFN column") << 3 << ","
+                                                 << ",4-00-1 ";
+    }
+    void eingabefilter() {
+        QFETCH(int, spalte);
+        QFETCH(QString, zeichen);
+        QFETCH(QString, text);
+        Editor e(2);
+        klicke(e.g, 1, spalte);
+        QTest::keyClick(e.w->EingabeText, Qt::Key_Home);
+        QTest::keyClicks(e.w->EingabeText, zeichen);
+        QCOMPARE(e.w->EingabeText->text(), text);
+        // Backspace passes in every column.
+        QTest::keyClick(e.w->EingabeText, Qt::Key_End);
+        QTest::keyClick(e.w->EingabeText, Qt::Key_Backspace);
+        QCOMPARE(e.w->EingabeText->text(), text.chopped(1));
+    }
+
+    void tippenAufRaster() {
+        TestPlattform::Installiert p;
+        Editor e(3);
+        e.g->setTextMatrix(1, 6, QStringLiteral("12.5 "));
+        e.g->setCurrentCell(1, 6);
+        QTest::keyClick(e.g, Qt::Key_7);
+        QCOMPARE(e.g->textMatrix(1, 6), QStringLiteral("12.5 7"));
+        QTest::keyClick(e.g, Qt::Key_7, Qt::ShiftModifier);
+        QTest::keyClick(e.g, Qt::Key_Backspace);
+        QCOMPARE(e.g->textMatrix(1, 6), QStringLiteral("12.5 7"));
+
+        e.g->setCurrentCell(2, 6);
+        QTest::keyClick(e.g, Qt::Key_Delete);
+        QTest::keyClick(e.g, Qt::Key_3);
+        QTest::keyClick(e.g, Qt::Key_Comma);
+        QTest::keyClick(e.g, Qt::Key_5);
+        QTest::keyClick(e.g, Qt::Key_A);
+        QCOMPARE(e.g->textMatrix(2, 6), QStringLiteral("3.5"));
+
+        e.g->setCurrentCell(1, 1);
+        QTest::keyClick(e.g, Qt::Key_5);
+        QTest::keyClicks(e.g, QStringLiteral(" x"));
+        QCOMPARE(e.g->textMatrix(1, 1), QStringLiteral("Wheat5 x"));
+        QTest::keyClick(e.g, Qt::Key_Backspace);
+        QCOMPARE(e.g->textMatrix(1, 1), QStringLiteral("Wheat5 "));
+        QTest::keyClick(e.g, Qt::Key_Delete);
+        QCOMPARE(e.g->textMatrix(1, 1), QString());
+
+        e.w->Fertig->click();
+        QVERIFY(p->infos.isEmpty());
+        QCOMPARE(e.m->Trockenmasse.wert(1), 12.57);
+        QCOMPARE(e.m->Trockenmasse.wert(2), 3.5);
+        QCOMPARE(e.m->Crop.wert(1), std::string());
+    }
+
+    void escape_data() {
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<bool>("schliesst");
+        QTest::newRow("column 4 closes") << 4 << true;
+        QTest::newRow("column 8 closes") << 8 << true;
+        QTest::newRow("column 1 does nothing") << 1 << false;
+    }
+    void escape() {
+        QFETCH(int, spalte);
+        QFETCH(bool, schliesst);
+        Editor e(3);
+        e.g->setTextMatrix(2, 7, QStringLiteral("33"));
+        e.g->setCurrentCell(2, spalte);
+        QTest::keyClick(e.g, Qt::Key_Escape);
+        QCOMPARE(e.w->isVisible(), !schliesst);
+        QCOMPARE(e.m->Maximalgehalt.wert(2, 0), 40.0); // no write-back
+        QVERIFY(!e.m->DatenbankGeaendert);
+    }
+
+    void suche() {
+        Editor e(4);
+        e.g->setTextMatrix(3, 4, QStringLiteral("99"));
+        e.w->Command2->click(); // marks CP and CL of row 3
+        QVERIFY(istGruen(e.g, 3, 4));
+        e.w->Suche2->setText(QStringLiteral("wheat"));
+        QTest::keyClick(e.w->Suche2, Qt::Key_Return);
+        QVERIFY(istGruen(e.g, 1, 1));
+        QVERIFY(istGruen(e.g, 2, 1));
+        QVERIFY(!istGruen(e.g, 3, 1));
+        QVERIFY(!istGruen(e.g, 1, 2));
+        QVERIFY(istGruen(e.g, 3, 4)); // columns 4 to 8 are not visited
+        QCOMPARE(e.g->row(), 4);
+        QCOMPARE(e.g->col(), 3);
+        QVERIFY(e.w->isVisible());
+
+        e.w->Suche2->setText(QStringLiteral("mAIZE"));
+        e.w->go2->click();
+        QVERIFY(!istGruen(e.g, 1, 1));
+        QVERIFY(!istGruen(e.g, 2, 1));
+        QVERIFY(istGruen(e.g, 3, 1));
+
+        e.g->setTextMatrix(2, 2, QString());
+        e.w->Suche2->setText(QString());
+        e.w->go2->click();
+        for (int r = 1; r <= 4; ++r)
+            for (int c = 0; c <= 3; ++c)
+                QCOMPARE(istGruen(e.g, r, c), !(r == 2 && c == 2));
+        QVERIFY(!istGruen(e.g, 1, 5));
+    }
+
+    void kopieren() {
+        Editor e(2);
+        QGuiApplication::clipboard()->setText(QStringLiteral("old"));
+        e.w->Command1->click();
+        const QString text = QGuiApplication::clipboard()->text();
+        QVERIFY(text.endsWith(QStringLiteral("\r\n")));
+        const QStringList zeilen = text.split(QStringLiteral("\r\n"));
+        QCOMPARE(zeilen.size(), 4); // three lines and what follows the last line end
+        QVERIFY(zeilen.last().isEmpty());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(zeilen.at(i).count(QLatin1Char('\t')), 8);
+        QCOMPARE(zeilen.at(0).split(QLatin1Char('\t')).at(0), QStringLiteral("Category"));
+        QCOMPARE(zeilen.at(2).split(QLatin1Char('\t')).at(4), QStringLiteral("12 "));
+        QCOMPARE(e.g->row(), 2);
+        QCOMPARE(e.g->col(), 8);
+    }
+
+    void drucken() {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext is not installed");
+        QTemporaryDir dir;
+        TestPlattform::Installiert p;
+        p->druckdatei = dir.filePath(QStringLiteral("katalog.pdf"));
+        Editor e(3);
+        e.w->PrintButton->click();
+        QCOMPARE(p->druckdialoge, 1);
+        QProcess proc;
+        proc.start(pdftotext, {p->druckdatei, QStringLiteral("-")});
+        QVERIFY(proc.waitForFinished());
+        const QString text = QString::fromUtf8(proc.readAllStandardOutput());
+        QVERIFY2(text.contains(QStringLiteral("Tarvelin List of Feed Components")), qPrintable(text));
+        QVERIFY(text.contains(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
+        QVERIFY(text.contains(QStringLiteral("wheat bran")));
+
+        // A cancelled dialog prints nothing.
+        QFile::remove(p->druckdatei);
+        p->druckantworten = {false};
+        e.w->PrintButton->click();
+        QVERIFY(!QFile::exists(p->druckdatei));
+    }
+
+    // --- The details view -------------------------------------------------------------------------------------
+
+    void details_data() {
+        QTest::addColumn<int>("eintraege");
+        QTest::newRow("three components") << 3;
+        QTest::newRow("no component") << 0;
+    }
+    void details() {
+        QFETCH(int, eintraege);
+        Module1 m;
+        m.Schadstoffnamen = {"Aldrin", "Endosulfan", "Lindane"};
+        const char *crops[] = {"Wheat", "Soya", "wheat"};
+        for (int k = 1; k <= eintraege; ++k) {
+            const auto e = static_cast<std::size_t>(k);
+            m.Fischfutter1.anhaengen(std::string(crops[k - 1]) + " (grain)", "grain", k == 2 ? "Fat" : "By-Products",
+                                     k == 2 ? "1" : "0");
+            m.WerteListe(1, e) = 2.5 * k;
+            m.WerteListe(2, e) = 30 + k;
+            m.WerteListe(4, e) = 0.05 * k; // the selected substance, Endosulfan
+            m.WerteListe(3, e) = 99;       // another substance's row
+            m.MaximalgehaltListe(e, 0) = 20;
+            m.MaximalgehaltListe(e, 1) = 25.5;
+            m.TrockenmasseListe(e) = 89;
+            m.IFNListe(e) = "5-0" + std::to_string(k);
+        }
+        Futterkomponenten w(m, 1, {QStringLiteral("STMR"), QStringLiteral("STMR-P")}, '.');
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        Raster *g = w.Kompomenteneigenschaften;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Components"));
+        QCOMPARE(w.Text1->text(), QStringLiteral("Endosulfan"));
+        QVERIFY(!w.SchadstoffCombo->isEnabled());
+        QCOMPARE(w.SchadstoffCombo->count(), 3);
+        QCOMPARE(g->rows(), eintraege + 1);
+        QCOMPARE(g->cols(), 10);
+        QCOMPARE(g->textMatrix(0, 9), QStringLiteral("Residue value (mg/kg)"));
+        if (eintraege == 3) {
+            const QStringList zeile2 = {"Fat", "Soya (grain)", "5-02",  "32 ",     "5 ",
+                                        "89 ", "20 ",          "25.5 ", "STMR-P ", "0.1 "};
+            for (int c = 0; c < 10; ++c)
+                QCOMPARE(g->textMatrix(2, c), zeile2.at(c));
+            QCOMPARE(g->textMatrix(1, 8), QStringLiteral("STMR "));
+            QVERIFY(g->cellAlignment(2, 2) & Qt::AlignHCenter);
+            QVERIFY(!(g->cellAlignment(2, 1) & Qt::AlignHCenter));
+        }
+
+        w.Suche3->setText(QStringLiteral("WHEAT"));
+        w.Go3->click();
+        for (int k = 1; k <= eintraege; ++k)
+            QCOMPARE(istGruen(g, k, 1), k != 2);
+        w.Suche3->setText(QStringLiteral("5-02")); // only in the IFN column
+        QTest::keyClick(w.Suche3, Qt::Key_Return);
+        for (int k = 1; k <= eintraege; ++k)
+            for (int c = 0; c < 10; ++c)
+                QVERIFY(!istGruen(g, k, c));
+        QVERIFY(w.isVisible());
+
+        w.Command2->click();
+        const QStringList zeilen = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+        QCOMPARE(zeilen.size(), eintraege + 2);
+        QCOMPARE(zeilen.at(0).count(QLatin1Char('\t')), 9);
+        if (eintraege == 3)
+            QCOMPARE(zeilen.at(2).split(QLatin1Char('\t')).at(8), QStringLiteral("STMR-P "));
+
+        w.Fertig->click();
+        QVERIFY(!w.isVisible());
+    }
+
+    void detailsDrucken() {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext is not installed");
+        QTemporaryDir dir;
+        TestPlattform::Installiert p;
+        p->druckdatei = dir.filePath(QStringLiteral("details.pdf"));
+        Module1 m;
+        m.Schadstoffnamen = {"Aldrin", "Endosulfan"};
+        Futterkomponenten w(m, 0, {QStringLiteral("STMR"), QStringLiteral("STMR-P")}, '.');
+        w.PrintButton->click();
+        QProcess proc;
+        proc.start(pdftotext, {p->druckdatei, QStringLiteral("-")});
+        QVERIFY(proc.waitForFinished());
+        const QString text = QString::fromUtf8(proc.readAllStandardOutput());
+        QVERIFY2(text.contains(QStringLiteral("Tarvelin - Substance: Aldrin")), qPrintable(text));
+    }
+};
+
+QTEST_MAIN(TstKatalogfenster)
+#include "tst_katalogfenster.moc"
