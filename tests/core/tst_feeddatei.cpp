@@ -347,7 +347,7 @@ private slots:
         QTest::newRow("leer") << "leer.tab" << 1 << "header line is missing";
         QTest::newRow("kurze Zeile") << "kurze_zeile.tab" << 3
                                      << "the record has 8 fields, but the header announces 13";
-        QTest::newRow("leere Zeile") << "leere_zeile.tab" << 3 << "the record has 0 fields";
+        QTest::newRow("leere Zeile") << "leere_zeile.tab" << 3 << "the line is empty, but a record needs the 13 fields";
         QTest::newRow("Art ausserhalb") << "art_ausserhalb.tab" << 3 << "\"Beta\" (field 12) reads 40000";
     }
     void lesefehler() {

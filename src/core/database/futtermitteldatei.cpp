@@ -52,10 +52,14 @@ std::size_t letzteSatzzeile(const std::vector<std::string_view> &zeilen) {
 }
 
 Dateifehler zuWenigFelder(const fs::path &datei, int zeile, std::string_view text, std::size_t erwartet) {
+    if (text.empty())
+        return Dateifehler{datei, zeile,
+                           "the line is empty, but a record needs the " + std::to_string(erwartet) +
+                               " fields that the header announces."};
     const auto felder = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\t')) + 1;
     return Dateifehler{datei, zeile,
-                       "the record has " + std::to_string(text.empty() ? 0 : felder) +
-                           " fields, but the header announces " + std::to_string(erwartet) + "."};
+                       "the record has " + std::to_string(felder) + " fields, but the header announces " +
+                           std::to_string(erwartet) + "."};
 }
 
 Dateiergebnis zerlegeDatenbank(const fs::path &datei, std::string_view inhalt, Datenbank &db) {
