@@ -19,8 +19,8 @@ struct Tortenstueck {
     double Wert = 0.0;
 };
 
-/// What the chart widget shows: largest slice first, at most six. An empty title means "keep the title the
-/// chart has": a drawing with no chart kind selected computes no new values and no new title.
+/// What the chart widget shows: largest slice first, at most six. No title (nullopt) means "keep the title the
+/// chart has": a drawing with no chart kind selected computes no new values and sets no new title.
 struct Tortendiagramm {
     std::optional<std::string> Titel;
     std::string Fussnote;

@@ -9,6 +9,17 @@
 #include <string>
 #include <vector>
 
+// How the windows use this:
+// - "Optimize all Scenarios": alleSzenarienRechnen(); show MeldungKeineKomponenten or MeldungSzenarienAlleNull
+//   when flagged, otherwise show `Tabelle`, keep `Zusammenfassung`, put `BerichtNeu` in the default detail window
+//   and report each entry of `Fehler`; then restore the user's boxes and fish-meal choice.
+// - "Open Full Report File": vollberichtSchreiben(m, kopfzeilen(...), Zusammenfassung), show its `Bericht`, open
+//   berichtTxtPfad(m) in the text viewer.
+// - "Details" of row r: set the boxes from szenario(r) (and FischmehlindexDetails), run the single optimization;
+//   when it solved, berichtschreiben() (scenario mode) gives the detail window's text in `BerichtNeu`, and
+//   detailTitel(r, description cell) its title.
+// - "Done": txt_WriteAll(berichtTxtPfad(m), " ").
+
 namespace tarvelin {
 
 struct Module1;
