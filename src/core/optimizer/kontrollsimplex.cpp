@@ -76,7 +76,7 @@ enum Lage : unsigned char { Unten, Oben, ImBasis };
 // rounding never accumulates in a factorisation.
 class Loeser {
 public:
-    Loeser(const Kontrollproblem &p, bool maximieren) : m_n(p.n), m_N(p.n + 3) {
+    Loeser(const Dreizeilenproblem &p, bool maximieren) : m_n(p.n), m_N(p.n + 3) {
         m_spalte.assign(static_cast<std::size_t>(m_N) * 3, 0.0);
         m_unten.assign(static_cast<std::size_t>(m_N), 0.0);
         m_oben.assign(static_cast<std::size_t>(m_N), 0.0);
@@ -85,33 +85,29 @@ public:
         m_lage.assign(static_cast<std::size_t>(m_N), Unten);
 
         // Row scaling: each row divided by its largest magnitude (right-hand side included).
-        const std::array<double, 3> ziel{p.zielLipid, p.zielProtein, 1.0};
-        std::array<double, 3> skala{std::fabs(ziel[0]), std::fabs(ziel[1]), 1.0};
-        for (int j = 0; j < m_n; ++j) {
-            const auto c = static_cast<std::size_t>(j + 1);
-            skala[0] = std::max(skala[0], std::fabs(p.lipid[c]));
-            skala[1] = std::max(skala[1], std::fabs(p.protein[c]));
+        std::array<double, 3> skala{};
+        for (std::size_t i = 0; i < 3; ++i) {
+            skala[i] = std::fabs(p.b[i]);
+            for (int j = 1; j <= m_n; ++j)
+                skala[i] = std::max(skala[i], std::fabs(p.a[i][static_cast<std::size_t>(j)]));
+            if (!(skala[i] > 0.0) || !std::isfinite(skala[i]))
+                skala[i] = 1.0;
+            m_b[i] = p.b[i] / skala[i];
         }
-        for (double &s : skala)
-            if (!(s > 0.0) || !std::isfinite(s))
-                s = 1.0;
-        for (int i = 0; i < 3; ++i)
-            m_b[static_cast<std::size_t>(i)] = ziel[static_cast<std::size_t>(i)] / skala[static_cast<std::size_t>(i)];
 
         double kostenSkala = 0.0;
-        for (int j = 0; j < m_n; ++j)
-            kostenSkala = std::max(kostenSkala, std::fabs(p.rueckstand[static_cast<std::size_t>(j + 1)]));
+        for (int j = 1; j <= m_n; ++j)
+            kostenSkala = std::max(kostenSkala, std::fabs(p.kosten[static_cast<std::size_t>(j)]));
         if (!(kostenSkala > 0.0) || !std::isfinite(kostenSkala))
             kostenSkala = 1.0;
 
         for (int j = 0; j < m_n; ++j) {
             const auto c = static_cast<std::size_t>(j + 1);
             double *a = spalte(j);
-            a[0] = p.lipid[c] / skala[0];
-            a[1] = p.protein[c] / skala[1];
-            a[2] = 1.0 / skala[2];
+            for (std::size_t i = 0; i < 3; ++i)
+                a[i] = p.a[i][c] / skala[i];
             m_oben[static_cast<std::size_t>(j)] = p.obergrenze[c];
-            m_phase2Kosten.push_back((maximieren ? -p.rueckstand[c] : p.rueckstand[c]) / kostenSkala);
+            m_phase2Kosten.push_back((maximieren ? -p.kosten[c] : p.kosten[c]) / kostenSkala);
         }
         // Artificial columns, signed so that they start at |b| >= 0.
         for (int i = 0; i < 3; ++i) {
@@ -124,7 +120,7 @@ public:
         m_iterationsgrenze = 100 * (m_N + 3) + 1000;
     }
 
-    Kontrollloesung loese(const Kontrollproblem &p) {
+    Kontrollloesung loese(const Dreizeilenproblem &p) {
         Kontrollloesung ergebnis;
         for (double v : m_spalte)
             if (!std::isfinite(v))
@@ -183,7 +179,10 @@ public:
                 xj = u;
             ergebnis.Anteil[static_cast<std::size_t>(j + 1)] = xj;
         }
-        ergebnis.Zielwert = p.belastung(ergebnis.Anteil);
+        double z = 0.0;
+        for (int c = 1; c <= m_n; ++c)
+            z += p.kosten[static_cast<std::size_t>(c)] * ergebnis.Anteil[static_cast<std::size_t>(c)];
+        ergebnis.Zielwert = z;
         ergebnis.Status = Kontrollstatus::Optimal;
         return ergebnis;
     }
@@ -406,9 +405,22 @@ private:
 
 } // namespace
 
-Kontrollloesung loeseKontrollsimplex(const Kontrollproblem &problem, bool maximieren) {
+Kontrollloesung loeseDreizeilenproblem(const Dreizeilenproblem &problem, bool maximieren) {
     Loeser loeser(problem, maximieren);
     return loeser.loese(problem);
+}
+
+Kontrollloesung loeseKontrollsimplex(const Kontrollproblem &problem, bool maximieren) {
+    Dreizeilenproblem d;
+    d.n = problem.n;
+    d.a = {problem.lipid, problem.protein, std::vector<double>(static_cast<std::size_t>(problem.n) + 1, 1.0)};
+    d.b = {problem.zielLipid, problem.zielProtein, 1.0};
+    d.kosten = problem.rueckstand;
+    d.obergrenze = problem.obergrenze;
+    Kontrollloesung k = loeseDreizeilenproblem(d, maximieren);
+    if (k.Status == Kontrollstatus::Optimal)
+        k.Zielwert = problem.belastung(k.Anteil);
+    return k;
 }
 
 } // namespace tarvelin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 namespace tarvelin {
@@ -46,9 +47,22 @@ struct Kontrollloesung {
     int Iterationen = 0;
 };
 
+/// A linear program with three equality rows and bounded variables: A x = b, 0 <= x <= obergrenze (an upper
+/// bound may be infinite), for the lowest or highest kosten·x. Columns indexed 1..n.
+struct Dreizeilenproblem {
+    int n = 0;
+    std::array<std::vector<double>, 3> a; ///< row i, column j
+    std::array<double, 3> b{};
+    std::vector<double> kosten, obergrenze;
+};
+
 /// A textbook two-phase simplex for bounded variables on the three balance rows: artificial variables in
 /// phase 1, driven out of the basis (or kept at zero on a redundant row) before phase 2, an optimality test on
 /// the reduced costs, Bland's rule while pivots are degenerate, and tolerances relative to the scaled data.
+/// `Zielwert` is kosten·x of the answer.
+Kontrollloesung loeseDreizeilenproblem(const Dreizeilenproblem &problem, bool maximieren);
+
+/// The diet's program through `loeseDreizeilenproblem`; `Zielwert` is the burden residue·x.
 Kontrollloesung loeseKontrollsimplex(const Kontrollproblem &problem, bool maximieren);
 
 } // namespace tarvelin

@@ -1,0 +1,542 @@
+// The optimizer against GLPK on many random problems of the program's own shape, ordinary and degenerate.
+#include "database/module1.h"
+#include "optimizer/kontrollsimplex.h"
+#include "optimizer/rechnen.h"
+
+#include <QtTest>
+
+#include <glpk.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace tarvelin;
+
+namespace {
+
+// Cases per kind; the sanitizer build runs the same count (the solvers are fast enough).
+constexpr int FaelleJeArt = 2500;
+constexpr std::uint64_t Grundsaat = 20261218;
+
+struct Fall {
+    double zielLipid = 0, zielProtein = 0;
+    std::vector<double> lipid, protein, rueckstand, schranke; // 0-based, schranke in %
+    int kriterium = KriteriumMaximum;
+    std::string beschreibung;
+};
+
+std::string fallText(const Fall &f) {
+    std::string s = "targets " + std::to_string(f.zielLipid) + " / " + std::to_string(f.zielProtein) +
+                    (f.kriterium == KriteriumMaximum ? ", maximum, " : ", minimum, ") + f.beschreibung + "\n";
+    for (std::size_t i = 0; i < f.lipid.size(); ++i) {
+        char zeile[160];
+        std::snprintf(zeile, sizeof zeile, "  %zu: CL %.17g CP %.17g residue %.17g max %.17g\n", i + 1, f.lipid[i],
+                      f.protein[i], f.rueckstand[i], f.schranke[i]);
+        s += zeile;
+    }
+    return s;
+}
+
+class Zufall {
+public:
+    explicit Zufall(std::uint64_t saat) : m_gen(saat) {}
+    double gleich(double a, double b) { return std::uniform_real_distribution<double>(a, b)(m_gen); }
+    int ganz(int a, int b) { return std::uniform_int_distribution<int>(a, b)(m_gen); }
+    bool mit(double p) { return gleich(0, 1) < p; }
+
+private:
+    std::mt19937_64 m_gen;
+};
+
+void extras(Fall &f, Zufall &z, bool mrbd) {
+    std::string e;
+    if (z.mit(0.6)) { // fish meal of some type
+        f.lipid.push_back(z.gleich(6, 12));
+        f.protein.push_back(z.gleich(58, 72));
+        f.rueckstand.push_back(0);
+        f.schranke.push_back(100);
+        e += " PC";
+    }
+    if (z.mit(0.6)) {
+        f.lipid.push_back(0.1);
+        f.protein.push_back(0.1);
+        f.rueckstand.push_back(0);
+        f.schranke.push_back(100);
+        e += " CC";
+    }
+    if (z.mit(0.6)) {
+        f.lipid.push_back(100);
+        f.protein.push_back(0);
+        f.rueckstand.push_back(0);
+        f.schranke.push_back(100);
+        e += " F";
+    }
+    if (!mrbd)
+        std::fill(f.schranke.begin(), f.schranke.end(), 100.0);
+    f.beschreibung += "extras" + (e.empty() ? std::string(" none") : e) + (mrbd ? ", MRBD" : ", no MRBD");
+}
+
+void ziele(Fall &f, Zufall &z) {
+    const int wahl = z.ganz(0, 3);
+    if (wahl == 0) {
+        f.zielLipid = 8;
+        f.zielProtein = 32;
+    } else if (wahl == 1) {
+        f.zielLipid = 16;
+        f.zielProtein = 42;
+    } else {
+        f.zielLipid = z.gleich(2, 25);
+        f.zielProtein = z.gleich(15, 55);
+    }
+}
+
+double maximum(Zufall &z) {
+    static const double typisch[] = {5, 10, 15, 20, 25, 30, 40, 50, 60, 100};
+    return z.mit(0.7) ? typisch[z.ganz(0, 9)] : z.gleich(0, 100);
+}
+
+double rueckstand(Zufall &z) {
+    return z.mit(0.15) ? 0.0 : std::pow(10.0, z.gleich(-3, 1));
+}
+
+// Feed-like data.
+Fall gewoehnlich(std::uint64_t saat) {
+    Zufall z(saat);
+    Fall f;
+    ziele(f, z);
+    const int m = z.ganz(1, 100);
+    for (int i = 0; i < m; ++i) {
+        const double art = z.gleich(0, 1);
+        if (art < 0.05) { // an oil
+            f.lipid.push_back(z.gleich(90, 100));
+            f.protein.push_back(z.gleich(0, 1));
+        } else if (art < 0.3) { // a protein concentrate
+            f.lipid.push_back(z.gleich(0.5, 15));
+            f.protein.push_back(z.gleich(35, 85));
+        } else {
+            f.lipid.push_back(z.gleich(0.5, 25));
+            f.protein.push_back(z.gleich(3, 35));
+        }
+        f.rueckstand.push_back(rueckstand(z));
+        f.schranke.push_back(maximum(z));
+    }
+    f.kriterium = z.mit(0.5) ? KriteriumMaximum : KriteriumMinimum;
+    f.beschreibung = "ordinary, ";
+    extras(f, z, z.mit(0.5));
+    return f;
+}
+
+// Components on the targets, in their ratio, duplicated, proportional, with empty bounds or contents, whole
+// numbers: the problems where a basis stays degenerate or the balance rows depend on each other.
+Fall entartet(std::uint64_t saat) {
+    Zufall z(saat);
+    Fall f;
+    if (z.mit(0.7)) {
+        f.zielLipid = 8;
+        f.zielProtein = 32;
+    } else {
+        f.zielLipid = z.ganz(1, 20);
+        f.zielProtein = z.ganz(10, 50);
+    }
+    const bool ganzzahlig = z.mit(0.4);
+    const int m = z.ganz(1, z.mit(0.5) ? 8 : 100);
+    for (int i = 0; i < m; ++i) {
+        const int art = z.ganz(0, 9);
+        double l, p;
+        if (art <= 2) { // on the targets or in their ratio
+            static const double faktor[] = {1, 1, 0.5, 1.5, 2, 0.25};
+            const double k = faktor[z.ganz(0, 5)];
+            l = f.zielLipid * k;
+            p = f.zielProtein * k;
+        } else if (art == 3 && !f.lipid.empty()) { // a duplicate
+            const int j = z.ganz(0, static_cast<int>(f.lipid.size()) - 1);
+            l = f.lipid[static_cast<std::size_t>(j)];
+            p = f.protein[static_cast<std::size_t>(j)];
+        } else if (art == 4 && !f.lipid.empty()) { // proportional to another
+            const int j = z.ganz(0, static_cast<int>(f.lipid.size()) - 1);
+            const double k = z.mit(0.5) ? 2.0 : 0.5;
+            l = f.lipid[static_cast<std::size_t>(j)] * k;
+            p = f.protein[static_cast<std::size_t>(j)] * k;
+        } else if (art == 5) { // contents of 0 or 0.0001
+            l = z.mit(0.5) ? 0.0 : 0.0001;
+            p = z.mit(0.5) ? 0.0 : 0.0001;
+        } else {
+            l = z.gleich(0, 30);
+            p = z.gleich(0, 80);
+        }
+        if (ganzzahlig) {
+            l = std::round(l);
+            p = std::round(p);
+        }
+        f.lipid.push_back(l);
+        f.protein.push_back(p);
+        double r = z.mit(0.3) ? static_cast<double>(z.ganz(0, 5)) : rueckstand(z);
+        f.rueckstand.push_back(r);
+        double u = z.mit(0.15) ? 0.0 : (z.mit(0.5) ? 100.0 : maximum(z));
+        if (ganzzahlig)
+            u = std::round(u);
+        f.schranke.push_back(u);
+    }
+    f.kriterium = z.mit(0.5) ? KriteriumMaximum : KriteriumMinimum;
+    f.beschreibung = std::string("degenerate") + (ganzzahlig ? " integer" : "") + ", ";
+    extras(f, z, z.mit(0.7));
+    return f;
+}
+
+void setzeModell(Optimierungsmodell &modell, const Fall &f) {
+    modell.Koeffizienten.leeren();
+    modell.MaxAnteil.leeren();
+    modell.AnzahlVariablen = static_cast<int>(f.lipid.size());
+    for (std::size_t i = 0; i < f.lipid.size(); ++i) {
+        modell.Koeffizienten(1, i + 1) = f.lipid[i];
+        modell.Koeffizienten(2, i + 1) = f.protein[i];
+        modell.Koeffizienten(3, i + 1) = f.rueckstand[i];
+        modell.MaxAnteil(i + 1) = f.schranke[i];
+    }
+    modell.Zielgehalt(1) = f.zielLipid;
+    modell.Zielgehalt(2) = f.zielProtein;
+}
+
+struct Referenz {
+    bool loesbar = false;
+    double zielwert = 0;
+    double restUnzulaessigkeit = 0; // GLPK's phase-1 residual: least total miss of the balance rows
+};
+
+// GLPK on the same problem; for a problem it finds infeasible, the least total miss of the three balance rows
+// (an elastic problem), which tells a clear case from one on the edge of feasibility.
+Referenz glpk(const Fall &f) {
+    const int n = static_cast<int>(f.lipid.size());
+    const double b[3] = {f.zielLipid, f.zielProtein, 1.0};
+    auto baue = [&](glp_prob *lp, bool elastisch) {
+        glp_add_rows(lp, 3);
+        for (int i = 1; i <= 3; ++i)
+            glp_set_row_bnds(lp, i, GLP_FX, b[i - 1], b[i - 1]);
+        glp_add_cols(lp, n + (elastisch ? 6 : 0));
+        std::vector<int> ia{0}, ja{0};
+        std::vector<double> ar{0};
+        for (int j = 1; j <= n; ++j) {
+            const double u = f.schranke[static_cast<std::size_t>(j - 1)] / 100.0;
+            glp_set_col_bnds(lp, j, u > 0 ? GLP_DB : GLP_FX, 0.0, std::max(0.0, u));
+            glp_set_obj_coef(lp, j, elastisch ? 0.0 : f.rueckstand[static_cast<std::size_t>(j - 1)]);
+            const double a[3] = {f.lipid[static_cast<std::size_t>(j - 1)], f.protein[static_cast<std::size_t>(j - 1)],
+                                 1.0};
+            for (int i = 1; i <= 3; ++i) {
+                if (a[i - 1] != 0.0) {
+                    ia.push_back(i);
+                    ja.push_back(j);
+                    ar.push_back(a[i - 1]);
+                }
+            }
+        }
+        if (elastisch) {
+            for (int k = 0; k < 6; ++k) {
+                const int j = n + 1 + k;
+                glp_set_col_bnds(lp, j, GLP_LO, 0.0, 0.0);
+                glp_set_obj_coef(lp, j, 1.0);
+                ia.push_back(k / 2 + 1);
+                ja.push_back(j);
+                ar.push_back(k % 2 == 0 ? 1.0 : -1.0);
+            }
+        }
+        glp_load_matrix(lp, static_cast<int>(ia.size()) - 1, ia.data(), ja.data(), ar.data());
+    };
+    glp_smcp parm;
+    glp_init_smcp(&parm);
+    parm.msg_lev = GLP_MSG_OFF;
+    parm.presolve = GLP_OFF;
+
+    Referenz r;
+    glp_prob *lp = glp_create_prob();
+    baue(lp, false);
+    glp_set_obj_dir(lp, f.kriterium == KriteriumMaximum ? GLP_MAX : GLP_MIN);
+    int rc = glp_simplex(lp, &parm);
+    // GLPK's floating-point simplex stops within its own tolerances (1e-7 on reduced costs), which on burdens
+    // near zero is far from 1e-6 relative; its exact rational simplex, started from that basis, settles it.
+    if (rc == 0) {
+        glp_smcp exakt = parm;
+        exakt.it_lim = 1000;
+        if (glp_exact(lp, &exakt) != 0)
+            rc = glp_simplex(lp, &parm);
+    }
+    const int status = glp_get_status(lp);
+    if (rc == 0 && status == GLP_OPT) {
+        r.loesbar = true;
+        r.zielwert = glp_get_obj_val(lp);
+    }
+    glp_delete_prob(lp);
+    if (!r.loesbar) {
+        glp_prob *el = glp_create_prob();
+        baue(el, true);
+        glp_set_obj_dir(el, GLP_MIN);
+        glp_simplex(el, &parm);
+        r.restUnzulaessigkeit = glp_get_obj_val(el);
+        glp_delete_prob(el);
+    }
+    return r;
+}
+
+struct Pruefung {
+    bool ok = true;
+    std::string meldung;
+};
+
+std::vector<double> anteile(const Optimierungsergebnis &e, int n) {
+    std::vector<double> x(static_cast<std::size_t>(n) + 1, 0.0);
+    for (int c = 1; c <= n; ++c)
+        x[static_cast<std::size_t>(c)] = e.Ergebnisanteil(static_cast<std::size_t>(c)) / 100.0;
+    return x;
+}
+
+double groessterRueckstand(const Fall &f) {
+    double g = 0;
+    for (double r : f.rueckstand)
+        g = std::max(g, std::fabs(r));
+    return g;
+}
+
+// The answer against GLPK's: solvable alike (unless GLPK's residual is on the edge), the same burden within
+// 1e-6 relative, every constraint met within 1e-7.
+Pruefung vergleiche(const Fall &f, const Optimierungsmodell &modell, const Optimierungsergebnis &e, const Referenz &g) {
+    Pruefung p;
+    const bool amRand = !g.loesbar && g.restUnzulaessigkeit <= 1e-9;
+    if (e.Loesbar != g.loesbar && !amRand) {
+        p.ok = false;
+        p.meldung = std::string("solvable: ") + (e.Loesbar ? "yes" : "no") + ", GLPK: " + (g.loesbar ? "yes" : "no") +
+                    " (GLPK residual " + std::to_string(g.restUnzulaessigkeit) + ")";
+        return p;
+    }
+    if (!e.Loesbar)
+        return p;
+    const Kontrollproblem kp = Kontrollproblem::aus(modell);
+    const auto x = anteile(e, modell.AnzahlVariablen);
+    const double verletzung = kp.groessteVerletzung(x);
+    if (verletzung > 1e-7) {
+        p.ok = false;
+        p.meldung = "constraint missed by " + std::to_string(verletzung);
+        return p;
+    }
+    if (g.loesbar) {
+        const double tol =
+            1e-6 * std::max(std::fabs(g.zielwert), std::fabs(e.Zielwert)) + 1e-12 * groessterRueckstand(f);
+        if (std::fabs(e.Zielwert - g.zielwert) > tol) {
+            char text[200];
+            std::snprintf(text, sizeof text, "burden %.17g, GLPK %.17g", e.Zielwert, g.zielwert);
+            p.ok = false;
+            p.meldung = text;
+        }
+    }
+    return p;
+}
+
+} // namespace
+
+class TestSimplexGlpk : public QObject {
+    Q_OBJECT
+
+private slots:
+    void zufallsprobleme_data();
+    void zufallsprobleme();
+    void kontrollsimplexZyklusbeispiele_data();
+    void kontrollsimplexZyklusbeispiele();
+};
+
+void TestSimplexGlpk::zufallsprobleme_data() {
+    QTest::addColumn<bool>("degeneriert");
+    QTest::newRow("ordinary feed data") << false;
+    QTest::newRow("degenerate data") << true;
+}
+
+void TestSimplexGlpk::zufallsprobleme() {
+    QFETCH(bool, degeneriert);
+    Module1 m;
+    Module1 roh;
+    int tableauFalsch = 0, unzulaessig = 0, nichtOptimal = 0, falschUnloesbar = 0, ohnePivotzeile = 0;
+    int abweichend = 0;
+    for (int fallnummer = 0; fallnummer < FaelleJeArt; ++fallnummer) {
+        const std::uint64_t saat = Grundsaat + static_cast<std::uint64_t>(fallnummer) * 2 + (degeneriert ? 1 : 0);
+        const Fall f = degeneriert ? entartet(saat) : gewoehnlich(saat);
+        setzeModell(m.Modell, f);
+        setzeModell(roh.Modell, f);
+        m.Ergebnis.Loesbar = false;
+        Rechnen(m, f.kriterium);
+        RechnenUngeprueft(roh, f.kriterium);
+        const Referenz g = glpk(f);
+
+        const Pruefung p = vergleiche(f, m.Modell, m.Ergebnis, g);
+        if (!p.ok)
+            QFAIL(qPrintable(QString("seed %1 (case %2): %3\n%4")
+                                 .arg(saat)
+                                 .arg(fallnummer)
+                                 .arg(QString::fromStdString(p.meldung))
+                                 .arg(QString::fromStdString(fallText(f)))));
+
+        // The checking solver on its own, since it is the yardstick of the tableau's answers.
+        {
+            const Kontrollloesung k =
+                loeseKontrollsimplex(Kontrollproblem::aus(m.Modell), f.kriterium != KriteriumMinimum);
+            QVERIFY2(k.Status != Kontrollstatus::Abgebrochen,
+                     qPrintable(QString("seed %1 (case %2): no answer from the "
+                                        "checking solver")
+                                    .arg(saat)
+                                    .arg(fallnummer)));
+            Optimierungsergebnis ek;
+            ek.Loesbar = k.Status == Kontrollstatus::Optimal;
+            ek.Zielwert = k.Zielwert;
+            for (int c = 1; ek.Loesbar && c <= m.Modell.AnzahlVariablen; ++c)
+                ek.Ergebnisanteil(c) = k.Anteil[static_cast<std::size_t>(c)] * 100.0;
+            const Pruefung pk = vergleiche(f, m.Modell, ek, g);
+            if (!pk.ok)
+                QFAIL(qPrintable(QString("seed %1 (case %2), checking solver: %3\n%4")
+                                     .arg(saat)
+                                     .arg(fallnummer)
+                                     .arg(QString::fromStdString(pk.meldung))
+                                     .arg(QString::fromStdString(fallText(f)))));
+        }
+
+        // The tableau's own answer is what a run reports wherever it is right.
+        const int n = m.Modell.AnzahlVariablen;
+        bool gleich = m.Ergebnis.Loesbar == roh.Ergebnis.Loesbar;
+        if (gleich && m.Ergebnis.Loesbar) {
+            gleich = m.Ergebnis.Zielwert == roh.Ergebnis.Zielwert;
+            for (int c = 1; c <= n && gleich; ++c)
+                gleich = m.Ergebnis.Ergebnisanteil(c) == roh.Ergebnis.Ergebnisanteil(c);
+        }
+        const Pruefung pRoh = vergleiche(f, roh.Modell, roh.Ergebnis, g);
+        if (!pRoh.ok) {
+            ++tableauFalsch;
+            if (!roh.Ergebnis.Loesbar) {
+                Simplextabellen s;
+                Tabelle1<double> r(MaxModellspalten + 1);
+                if (RechnenMitTableau(roh.Modell, f.kriterium, s, r).KeinePivotzeile)
+                    ++ohnePivotzeile;
+                else
+                    ++falschUnloesbar;
+            } else if (pRoh.meldung.rfind("constraint", 0) == 0 || !g.loesbar) {
+                ++unzulaessig;
+            } else {
+                ++nichtOptimal;
+            }
+        }
+        if (!gleich) {
+            ++abweichend;
+            // Replaced although right: only allowed where the tableau's answer is at the edge of the tolerances.
+            if (pRoh.ok && roh.Ergebnis.Loesbar && g.loesbar) {
+                const Kontrollproblem kp = Kontrollproblem::aus(roh.Modell);
+                const auto x = anteile(roh.Ergebnis, n);
+                const double tol = 1e-10 * std::fabs(g.zielwert) + 1e-12 * groessterRueckstand(f);
+                if (kp.groessteVerletzung(x) < 1e-8 && std::fabs(roh.Ergebnis.Zielwert - g.zielwert) <= tol)
+                    QFAIL(qPrintable(QString("seed %1 (case %2): a right tableau answer was replaced\n%3")
+                                         .arg(saat)
+                                         .arg(fallnummer)
+                                         .arg(QString::fromStdString(fallText(f)))));
+            }
+        }
+    }
+    qInfo("%d cases: the tableau alone was wrong in %d (%d missing a constraint, %d not optimal, %d solvable ones "
+          "found not solvable, %d of these for want of a pivot row); the check replaced its answer in %d",
+          FaelleJeArt, tableauFalsch, unzulaessig, nichtOptimal, falschUnloesbar + ohnePivotzeile, ohnePivotzeile,
+          abweichend);
+    if (!degeneriert)
+        QCOMPARE(abweichend, 0);
+}
+
+void TestSimplexGlpk::kontrollsimplexZyklusbeispiele_data() {
+    // Classic problems on which the simplex method with Dantzig's rule cycles: max c x, A x <= b, x >= 0, three
+    // rows, the first two with right-hand side 0. With a slack per row they take the checking solver's form of
+    // three equality rows.
+    QTest::addColumn<QList<QList<double>>>("a");
+    QTest::addColumn<QList<double>>("b");
+    QTest::addColumn<QList<double>>("c");
+    QTest::addColumn<double>("optimum");
+    QTest::addColumn<QList<double>>("loesung");
+    QTest::newRow("Beale") << QList<QList<double>>{{0.25, -8, -1, 9}, {0.5, -12, -0.5, 3}, {0, 0, 1, 0}}
+                           << QList<double>{0, 0, 1} << QList<double>{0.75, -20, 0.5, -6} << 1.25
+                           << QList<double>{1, 0, 1, 0};
+    QTest::newRow("Chvatal") << QList<QList<double>>{{0.5, -5.5, -2.5, 9}, {0.5, -1.5, -0.5, 1}, {1, 0, 0, 0}}
+                             << QList<double>{0, 0, 1} << QList<double>{10, -57, -9, -24} << 1.0
+                             << QList<double>{1, 0, 1, 0};
+}
+
+void TestSimplexGlpk::kontrollsimplexZyklusbeispiele() {
+    QFETCH(QList<QList<double>>, a);
+    QFETCH(QList<double>, b);
+    QFETCH(QList<double>, c);
+    QFETCH(double, optimum);
+    QFETCH(QList<double>, loesung);
+    // Columns 1..4 the variables, 5..7 the slacks; every variable unbounded above.
+    Dreizeilenproblem p;
+    p.n = 7;
+    for (std::size_t i = 0; i < 3; ++i) {
+        p.a[i].assign(8, 0.0);
+        for (std::size_t j = 0; j < 4; ++j)
+            p.a[i][j + 1] = a[static_cast<qsizetype>(i)][static_cast<qsizetype>(j)];
+        p.a[i][5 + i] = 1.0;
+        p.b[i] = b[static_cast<qsizetype>(i)];
+    }
+    p.kosten.assign(8, 0.0);
+    for (std::size_t j = 0; j < 4; ++j)
+        p.kosten[j + 1] = c[static_cast<qsizetype>(j)];
+    p.obergrenze.assign(8, std::numeric_limits<double>::infinity());
+
+    for (bool maximieren : {true, false}) {
+        const Kontrollloesung k = loeseDreizeilenproblem(p, maximieren);
+        if (!maximieren) {
+            // The minimum of these examples is unbounded; the solver must end and give no answer.
+            QVERIFY(k.Status != Kontrollstatus::Optimal);
+            continue;
+        }
+        QCOMPARE(k.Status, Kontrollstatus::Optimal);
+        QVERIFY(std::fabs(k.Zielwert - optimum) < 1e-12);
+        for (std::size_t j = 0; j < 4; ++j)
+            QVERIFY2(std::fabs(k.Anteil[j + 1] - loesung[static_cast<qsizetype>(j)]) < 1e-12,
+                     qPrintable(QString("x%1 = %2").arg(j + 1).arg(k.Anteil[j + 1])));
+    }
+
+    // The same examples with finite bounds, from a start where the degenerate rows are met by every variable
+    // at zero, cross-checked with GLPK.
+    p.obergrenze.assign(8, 10.0);
+    glp_prob *lp = glp_create_prob();
+    glp_add_rows(lp, 3);
+    glp_add_cols(lp, 7);
+    std::vector<int> ia{0}, ja{0};
+    std::vector<double> ar{0};
+    for (int i = 1; i <= 3; ++i) {
+        glp_set_row_bnds(lp, i, GLP_FX, p.b[static_cast<std::size_t>(i - 1)], p.b[static_cast<std::size_t>(i - 1)]);
+        for (int j = 1; j <= 7; ++j) {
+            const double v = p.a[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j)];
+            if (v != 0.0) {
+                ia.push_back(i);
+                ja.push_back(j);
+                ar.push_back(v);
+            }
+        }
+    }
+    for (int j = 1; j <= 7; ++j) {
+        glp_set_col_bnds(lp, j, GLP_DB, 0.0, 10.0);
+        glp_set_obj_coef(lp, j, p.kosten[static_cast<std::size_t>(j)]);
+    }
+    glp_load_matrix(lp, static_cast<int>(ia.size()) - 1, ia.data(), ja.data(), ar.data());
+    glp_smcp parm;
+    glp_init_smcp(&parm);
+    parm.msg_lev = GLP_MSG_OFF;
+    parm.presolve = GLP_OFF;
+    for (bool maximieren : {true, false}) {
+        glp_set_obj_dir(lp, maximieren ? GLP_MAX : GLP_MIN);
+        glp_std_basis(lp);
+        QCOMPARE(glp_simplex(lp, &parm), 0);
+        QCOMPARE(glp_get_status(lp), GLP_OPT);
+        const Kontrollloesung k = loeseDreizeilenproblem(p, maximieren);
+        QCOMPARE(k.Status, Kontrollstatus::Optimal);
+        QVERIFY2(std::fabs(k.Zielwert - glp_get_obj_val(lp)) < 1e-9,
+                 qPrintable(QString("%1 against %2").arg(k.Zielwert).arg(glp_get_obj_val(lp))));
+    }
+    glp_delete_prob(lp);
+}
+
+QTEST_APPLESS_MAIN(TestSimplexGlpk)
+#include "tst_simplex_glpk.moc"
