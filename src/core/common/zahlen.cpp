@@ -115,6 +115,9 @@ private:
 } // namespace
 
 double zahl(std::string_view text) {
+    // A single digit is the commonest field of the feed database: every kind code and many residues.
+    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9')
+        return text[0] - '0';
     // Gather the characters that form the number into a compact "[-]digits[.digits][e[-]digits]" text for
     // from_chars, which is locale-independent (the program runs under the system's locale).
     Puffer zahltext;
