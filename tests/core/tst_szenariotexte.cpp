@@ -201,6 +201,26 @@ private slots:
         QVERIFY(l.m.AlleSzenarien);
     }
 
+    void allesLoesbar() {
+        Lauf l;
+        const Szenariolauf r = l.rechne([](int) { return true; });
+        QVERIFY(r.Bericht.empty());
+        const std::string datei = bytes(berichtTxtPfad(l.m));
+        QVERIFY(datei.substr(0, 3) == " \r\n");
+        std::size_t pos = 0;
+        for (const Szenario &s : tarvelin::szenarien()) {
+            const std::string kopf = "Scenario " + std::to_string(s.Nummer) + s.Ueberschrift + CRLF;
+            const auto p = datei.find(kopf, pos);
+            QVERIFY2(p != std::string::npos, kopf.c_str());
+            pos = p + kopf.size();
+            QCOMPARE(r.Tabelle[static_cast<std::size_t>(s.Nummer)][2].text, std::string("0.568"));
+        }
+        // Every report ends with its last line's CR LF and the one that appending adds.
+        const std::string schluss = "%\r\n\r\n";
+        QCOMPARE(QString::fromStdString(datei).count(QString::fromStdString(schluss + CRLF + U70)), 15);
+        QVERIFY(datei.size() >= schluss.size() && datei.substr(datei.size() - schluss.size()) == schluss);
+    }
+
     void zusammenfassungMaximumUndMinimum_data() {
         QTest::addColumn<int>("kriterium");
         QTest::addColumn<QString>("spaltenkopf");
