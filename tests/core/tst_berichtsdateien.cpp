@@ -85,9 +85,17 @@ private slots:
         QVERIFY(!fehler);
     }
 
+    void nichtSchreibbarNenntDatei_data() {
+        QTest::addColumn<bool>("ordnerFehlt");
+        QTest::newRow("folder missing") << true;
+        QTest::newRow("a folder in the file's place") << false;
+    }
     void nichtSchreibbarNenntDatei() {
+        QFETCH(bool, ordnerFehlt);
         QTemporaryDir d;
-        const auto p = pfad(d, "no-such-folder") / "Report.txt";
+        const auto p = ordnerFehlt ? pfad(d, "no-such-folder") / "Report.txt" : pfad(d, "Report.txt");
+        if (!ordnerFehlt)
+            fs::create_directory(p);
         for (const Dateiergebnis &f : {txt_WriteAll(p, " "), txt_AppendLine(p, "x"), rtfSchreiben(p, "x")}) {
             QVERIFY(f.has_value());
             QCOMPARE(f->datei, p);
