@@ -26,7 +26,7 @@ void Hauptform::verbindeHilfe() {
         if (bild)
             connect(bild, &Bild::geklickt, this, handler);
     if (menuHilfe)
-        connect(menuHilfe, &QAction::triggered, this, &Hauptform::menuHilfe_Click);
+        connect(menuHilfe, &QAction::triggered, this, &Hauptform::menuHilfe_Click, Qt::UniqueConnection);
 
     // The hand cursor over the window's buttons, lists, check and option boxes and the logo.
     Handcursor::anbringen(this,

@@ -1,0 +1,324 @@
+#include "common/handcursor.h"
+#include "database/module1.h"
+#include "mainwindow/hauptform.h"
+#include "mainwindow/hilfedialog.h"
+#include "testplattform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tarvelin;
+
+namespace {
+
+// The hand from the shipped cursor file: a 32 x 32 picture whose hot spot is the tip of the index finger.
+bool istHandAusDatei(QWidget *w) {
+    const QCursor c = w->cursor();
+    return c.shape() == Qt::BitmapCursor && c.pixmap().size() == QSize(32, 32) && c.hotSpot() == QPoint(5, 0);
+}
+
+bool hatEigenenCursor(QWidget *w) {
+    return w->testAttribute(Qt::WA_SetCursor);
+}
+
+// Two moves over the widget, so that at least one is a real move even when the mouse already stood there.
+void ueberfahren(QWidget *w) {
+    QTest::mouseMove(w, QPoint(1, 1));
+    QTest::mouseMove(w, QPoint(w->width() / 2, w->height() / 2));
+    QCoreApplication::processEvents();
+}
+
+void schliessePopup() {
+    if (QPointer<Dialog> d = Dialog::offen()) {
+        d->close();
+        QTRY_VERIFY(d.isNull());
+    }
+}
+
+} // namespace
+
+class TestHilfe : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void popupZeigtTitelUndText();
+    void popupWirdWiederverwendet();
+    void okVerwirftPopup();
+    void versteckteSymboleHabenIhreTexte();
+    void hilfedateiFehlt();
+    void hilfedateiVorhanden();
+
+    void handcursorHauptfenster_data();
+    void handcursorHauptfenster();
+    void komponentenlistenNurMitEintraegen();
+    void rasterNurInDenBearbeitungsspalten();
+    void artComboNachAuswahl();
+    void handcursorPopup();
+    void ersatzcursorOhneDatei_data();
+    void ersatzcursorOhneDatei();
+    void gruppeGleichnamigerKnoepfe();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_ordner;
+    QString m_altesVerzeichnis;
+    std::unique_ptr<Module1> m_m;
+    std::unique_ptr<Hauptform> m_h;
+};
+
+void TestHilfe::init() {
+    // The main window reads "Input" below the current directory: work in a copy of the fixture folder.
+    m_ordner = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_ordner->isValid());
+    QDir ziel(m_ordner->path());
+    QVERIFY(ziel.mkdir("Input"));
+    const QDir quelle(TARVELIN_TEST_DATA "/help");
+    for (const QString &name : quelle.entryList(QDir::Files))
+        QVERIFY(QFile::copy(quelle.filePath(name), ziel.filePath("Input/" + name)));
+    QVERIFY(QFile::copy(TARVELIN_INPUT_DIR "/harrow.cur", ziel.filePath("Input/harrow.cur")));
+    m_altesVerzeichnis = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_ordner->path()));
+
+    m_m = std::make_unique<Module1>();
+    m_h = std::make_unique<Hauptform>(*m_m);
+    QVERIFY(m_h->Form_Load());
+    m_h->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_h.get()));
+}
+
+void TestHilfe::cleanup() {
+    schliessePopup();
+    m_h.reset();
+    m_m.reset();
+    QDir::setCurrent(m_altesVerzeichnis);
+    m_ordner.reset();
+}
+
+void TestHilfe::popupZeigtTitelUndText() {
+    QVERIFY(m_h->Image2->isVisible());
+    QTest::mouseClick(m_h->Image2, Qt::LeftButton);
+    Dialog *d = Dialog::offen();
+    QVERIFY(d);
+    QVERIFY(d->isVisible());
+    QVERIFY(!d->isModal());
+    QVERIFY(!d->parentWidget());
+    QCOMPARE(d->windowTitle(), QString("Fish species"));
+    // Targets 7.5 / 31.6 and 18 / 37.4 show as whole percent.
+    QCOMPARE(d->InfoFisch->toPlainText(), QString("Targent content:\nCommon carp:\n8 % lipid and 32% protein.\n\n"
+                                                  "Rainbow trout:\n18 % lipid and 37% protein."));
+    QVERIFY(d->InfoFisch->isReadOnly());
+    QCOMPARE(d->OKButton->text(), QString("OK"));
+    // The main window stays usable beside it.
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestHilfe::popupWirdWiederverwendet() {
+    QTest::mouseClick(m_h->Image2, Qt::LeftButton);
+    QPointer<Dialog> erstes = Dialog::offen();
+    QVERIFY(erstes);
+
+    // Into the substance editor, where the residue help icon takes the place of the species one.
+    m_h->Add->click();
+    QVERIFY(m_h->Image6->isVisible());
+    QVERIFY(!m_h->Image2->isVisible());
+    QTest::mouseClick(m_h->Image6, Qt::LeftButton);
+
+    QCOMPARE(Dialog::offen(), erstes.data());
+    QCOMPARE(erstes->windowTitle(), QString("Residue Value"));
+    QCOMPARE(erstes->InfoFisch->toPlainText(),
+             QString("The program converts automatically the residue value into residue value concerning dry "
+                     "matter.\n"));
+    int popups = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<Dialog *>(w))
+            ++popups;
+    QCOMPARE(popups, 1);
+}
+
+void TestHilfe::okVerwirftPopup() {
+    QTest::mouseClick(m_h->Image2, Qt::LeftButton);
+    QPointer<Dialog> erstes = Dialog::offen();
+    QVERIFY(erstes);
+    QTest::mouseClick(erstes->OKButton, Qt::LeftButton);
+    QVERIFY(!Dialog::offen());
+    // A click before the old popup is gone builds a new one, which shows the design caption until filled.
+    m_h->Image3_Click();
+    QPointer<Dialog> zweites = Dialog::offen();
+    QVERIFY(zweites);
+    QVERIFY(zweites != erstes);
+    QTRY_VERIFY(erstes.isNull());
+    QVERIFY(zweites->isVisible());
+    QCOMPARE(zweites->windowTitle(), QString("Criteria"));
+}
+
+void TestHilfe::versteckteSymboleHabenIhreTexte() {
+    for (Bild *b : {m_h->Image3, m_h->Image4, m_h->Image5, m_h->Image7, m_h->Image8})
+        QVERIFY(!b->isVisible());
+
+    emit m_h->Image4->geklickt();
+    QCOMPARE(Dialog::offen()->windowTitle(), QString("Restriction of feed components"));
+    QVERIFY(Dialog::offen()->InfoFisch->toPlainText().startsWith("\n\nThe Tarvelin offers"));
+
+    // The fish-meal help names the default fish meal as the list shows it.
+    emit m_h->Image5->geklickt();
+    QCOMPARE(Dialog::offen()->windowTitle(), QString("Fish meal"));
+    QVERIFY(Dialog::offen()->InfoFisch->toPlainText().endsWith("\n" + m_h->Fischmehl->itemText(2) + "\n"));
+    QVERIFY(!m_h->Fischmehl->itemText(2).isEmpty());
+
+    emit m_h->Image8->geklickt();
+    QCOMPARE(Dialog::offen()->windowTitle(), QString("Classification of feed components"));
+    QVERIFY(Dialog::offen()->InfoFisch->toPlainText().endsWith("fish oil with\n 100 % lipid content."));
+}
+
+void TestHilfe::hilfedateiFehlt() {
+    TestPlattform::Installiert p;
+    QVERIFY(!QFile::exists("help.chm"));
+    m_h->menuHilfe->trigger();
+    QVERIFY(p->geoeffnet.isEmpty());
+    QVERIFY(p->infos.isEmpty());
+    QVERIFY(p->fragen.isEmpty());
+}
+
+void TestHilfe::hilfedateiVorhanden() {
+    TestPlattform::Installiert p;
+    QFile datei(QDir(m_ordner->path()).filePath("help.chm"));
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.write("ITSF");
+    datei.close();
+    // Opened from the folder of the start, even after the current directory moved on.
+    QVERIFY(QDir::setCurrent(m_altesVerzeichnis));
+    QTest::keyClick(m_h.get(), Qt::Key_F1);
+    QCOMPARE(p->geoeffnet, QStringList{QFileInfo(datei).absoluteFilePath()});
+    QVERIFY(p->infos.isEmpty());
+}
+
+void TestHilfe::handcursorHauptfenster_data() {
+    QTest::addColumn<QString>("name");
+    for (const char *n : {"Add", "Edit", "Kopieren", "Loeschen", "Rein", "alle_rein", "Command1", "Option3", "Option4",
+                          "Optimierung", "Ende", "Image1", "Schadstoffliste"})
+        QTest::newRow(n) << QString(n);
+}
+
+void TestHilfe::handcursorHauptfenster() {
+    QFETCH(QString, name);
+    auto *w = m_h->findChild<QWidget *>(name);
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    // The hand comes with the first mouse move, not before.
+    QVERIFY(!hatEigenenCursor(w));
+    ueberfahren(w);
+    QVERIFY(istHandAusDatei(w));
+}
+
+void TestHilfe::komponentenlistenNurMitEintraegen() {
+    QVERIFY(m_h->Fischfutter1->count() > 0);
+    QCOMPARE(m_h->Fischfutter2->count(), 0);
+    ueberfahren(m_h->Fischfutter2);
+    QCOMPARE(m_h->Fischfutter2->cursor().shape(), Qt::ArrowCursor);
+    ueberfahren(m_h->Fischfutter1);
+    QVERIFY(istHandAusDatei(m_h->Fischfutter1));
+
+    m_h->alle_rein->click();
+    QVERIFY(m_h->Fischfutter2->count() > 0);
+    ueberfahren(m_h->Fischfutter2);
+    QVERIFY(istHandAusDatei(m_h->Fischfutter2));
+
+    // Emptied again, the list gives the hand back on the next move.
+    m_h->alle_raus->click();
+    ueberfahren(m_h->Fischfutter2);
+    QCOMPARE(m_h->Fischfutter2->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestHilfe::rasterNurInDenBearbeitungsspalten() {
+    m_h->Edit->click();
+    Raster *g = m_h->schadstoffwerte;
+    QVERIFY(g->isVisible());
+    g->setCurrentCell(1, 5);
+    ueberfahren(g);
+    QVERIFY(istHandAusDatei(g));
+    g->setCurrentCell(1, 4);
+    ueberfahren(g);
+    QVERIFY(istHandAusDatei(g));
+    // The current cell decides, not the cell under the mouse.
+    g->setCurrentCell(1, 2);
+    ueberfahren(g);
+    QCOMPARE(g->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestHilfe::artComboNachAuswahl() {
+    m_h->Edit->click();
+    QComboBox *c = m_h->ArtSchadstoffwertCombo;
+    QVERIFY(!hatEigenenCursor(c));
+    c->setCurrentIndex(1); // a preset by code is not a choice
+    QVERIFY(!hatEigenenCursor(c));
+    emit c->activated(1);
+    QVERIFY(istHandAusDatei(c));
+}
+
+void TestHilfe::handcursorPopup() {
+    QTest::mouseClick(m_h->Image2, Qt::LeftButton);
+    Dialog *d = Dialog::offen();
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    QVERIFY(!hatEigenenCursor(d->OKButton));
+    ueberfahren(d->OKButton);
+    QVERIFY(istHandAusDatei(d->OKButton));
+}
+
+void TestHilfe::ersatzcursorOhneDatei_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<bool>("anlegen");
+    QTest::newRow("missing") << QByteArray() << false;
+    QTest::newRow("not a picture") << QByteArray("no cursor in here") << true;
+}
+
+void TestHilfe::ersatzcursorOhneDatei() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(bool, anlegen);
+    QTemporaryDir leer;
+    if (anlegen) {
+        QFile f(QDir(leer.path()).filePath("harrow.cur"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+    m_h->hide(); // the mouse goes to the topmost window under it
+    QWidget fenster;
+    auto *knopf = new QPushButton("Go", &fenster);
+    knopf->setObjectName("Knopf");
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    Handcursor::anbringen(&fenster, {"Knopf", "Fehlt"}, std::filesystem::path(leer.path().toStdString()));
+    ueberfahren(knopf);
+    QCOMPARE(knopf->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void TestHilfe::gruppeGleichnamigerKnoepfe() {
+    m_h->hide(); // the mouse goes to the topmost window under it
+    QWidget fenster;
+    QList<QPushButton *> knoepfe;
+    for (int i = 0; i < 3; ++i) {
+        auto *k = new QPushButton("Details", &fenster);
+        k->setObjectName("Command4");
+        k->move(0, 40 * i);
+        knoepfe << k;
+    }
+    fenster.resize(200, 200);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    Handcursor::anbringen(&fenster, {"Command4"}, std::filesystem::path(TARVELIN_INPUT_DIR));
+    // Applying it twice changes nothing.
+    Handcursor::anbringen(&fenster, {"Command4"}, std::filesystem::path(TARVELIN_INPUT_DIR));
+    QCOMPARE(knoepfe[1]->findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+    ueberfahren(knoepfe[1]);
+    for (QPushButton *k : knoepfe)
+        QVERIFY(istHandAusDatei(k));
+}
+
+QTEST_MAIN(TestHilfe)
+#include "tst_hilfe.moc"
