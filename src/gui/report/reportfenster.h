@@ -1,0 +1,124 @@
+#pragma once
+
+#include "common/fehler.h"
+#include "common/raster.h"
+#include "report/tortenansicht.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <array>
+#include <string>
+#include <vector>
+
+class QPrinter;
+class QWindow;
+
+namespace tarvelin {
+
+struct Module1;
+class Hauptform;
+
+/// The report window: the result of an optimization. After a single run it is shown modally (`exec()`) and
+/// offers three views of the run, the text report, the result table and a pie chart, each printable and
+/// copyable; after the run over all scenarios it is shown without blocking (`show()`) and holds the scenario
+/// table, which the scenario analysis fills and operates (`AllScnErgebnis`, `Command3`, `Command4`).
+///
+/// Every control is a public member with the same objectName. The set-up of `Form_Activate` runs when the
+/// window is shown and, in the scenario mode, whenever the user comes back to it from another of the program's
+/// windows. Closing it in any way shows the main window again; "Done" also closes the scenario detail windows
+/// and resets Report.txt to one blank.
+class Report : public QDialog {
+    Q_OBJECT
+public:
+    Report(Module1 &m, Hauptform &h, QWidget *parent = nullptr);
+    ~Report() override;
+
+    QPlainTextEdit *Bericht = nullptr;   ///< the text view (Courier New); holds the report text
+    Raster *ErgebnisGrid = nullptr;      ///< the table view: the result table
+    Tortenansicht *MSChart1 = nullptr;   ///< the chart view
+    QComboBox *Combo1 = nullptr;         ///< the chart kind: exactly "Dietary Load" and "Feed composition"
+    QPushButton *Command1 = nullptr;     ///< "Convert into table" / "Back"
+    QPushButton *Command2 = nullptr;     ///< "Draw pie chart" / "Back"
+    QPushButton *Drucken = nullptr;      ///< "Print"
+    QPushButton *Kopieren = nullptr;     ///< "Copy into Clipboard"
+    QPushButton *Fertig = nullptr;       ///< "Done"
+    QLabel *Label1 = nullptr;            ///< "Substance:"
+    QLineEdit *TextSubstanz = nullptr;   ///< the selected substance
+    QLabel *Label2 = nullptr;            ///< "Species:"
+    QLineEdit *TextFischname = nullptr;  ///< the selected species
+    QLineEdit *TextFischname2 = nullptr; ///< the run's targets, "(8.00% Lipid; 32.00% Protein)"
+    QTextEdit *RichTextBox1 = nullptr;   ///< never shown: carries the text to the printer, and the scenario report
+    QLabel *Image1 = nullptr;            ///< never shown: carries the chart's picture to the printer
+    Raster *AllScnErgebnis = nullptr;    ///< the scenario table (scenario mode)
+    QPushButton *Command3 = nullptr;     ///< "Open Full Report File" (scenario mode)
+    /// The sixteen "Details" buttons of the scenario table (objectNames "Command4_0" .. "Command4_15"), hidden
+    /// in the single-run mode; the scenario analysis places, shows and connects them.
+    std::array<QPushButton *, 16> Command4{};
+    /// The scenario detail windows that are open; "Done" closes every one that is set.
+    std::array<QPointer<QWidget>, 16> Szenarioberichte{};
+
+    bool TabelleAktiv = false;  ///< the table view is shown
+    bool DiagrammAktiv = false; ///< the chart view is shown
+    /// The row end of the clipboard text of a grid.
+    const QString Zeilenende = QStringLiteral("\r\n");
+
+    /// The text of `Bericht`, lines ended by CR LF as the report was written.
+    QString berichtText() const;
+    /// Sets the text of `Bericht` (lines ended by CR LF or LF).
+    void setBerichtText(const QString &text);
+    /// The latest scenario report with its header, for a new scenario detail window (empty after a single run).
+    QString berichtNeu() const { return m_berichtNeu; }
+    /// The head line of every grid printout of this window: substance, species and the run's targets.
+    QString druckTitel() const;
+    /// The run's targets as `TextFischname2` shows them.
+    QString zielgehaltText() const;
+
+public slots:
+    /// Writes the report of the latest run (single run: text, result table, and the main window hidden;
+    /// scenario mode: the report appended to Report.txt, Report.rtf replaced, `Bericht` emptied). A report
+    /// file that cannot be written is named in a message; the report is shown all the same.
+    void Berichtschreiben();
+    /// The set-up for the mode in force (`AlleSzenarien`): the text view after a single run, the scenario table
+    /// in the scenario mode.
+    void Form_Activate();
+    void Command1_Click();
+    void Command2_Click();
+    /// Draws the pie chart of the kind selected in `Combo1` (all three events of the list come here).
+    void Diagrammzeichnen();
+    void Drucken_Click();
+    void Kopieren_Click();
+    void Fertig_Click();
+    /// Closing the window in any way: the main window is shown again.
+    void Form_Unload();
+
+public:
+    void done(int r) override;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void baueSteuerelemente();
+    void combo1Fuellen();
+    /// A printer for the table and chart printouts: the default printer, or the one chosen in the print dialog
+    /// where the system has none. False when the dialog was cancelled.
+    bool druckerOhneDialog(QPrinter &printer);
+    void textDrucken();
+    void fensterGewechselt(QWindow *neu);
+    void dateifehlerMelden(const std::vector<Dateifehler> &fehler);
+
+    Module1 &m_m;
+    Hauptform &m_h;
+    QString m_berichtNeu;
+    QPointer<QWindow> m_vorher; ///< the window that had the focus before this one
+};
+
+} // namespace tarvelin
