@@ -1,0 +1,746 @@
+#include "common/twips.h"
+#include "database/module1.h"
+#include "mainwindow/hauptform.h"
+#include "testplattform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tarvelin;
+
+namespace {
+
+const QColor Gruen(0, 255, 0);
+
+/// A main window started on a copy of one of the small databases of tests/data/substances (6 records:
+/// Wheat, MAIZE, Wheat bran, Soybean, Rapeseed, Fish; substances Alpha, Beta, Gamma, Delta as the file holds
+/// them), in a temporary folder that is the current directory while the window lives.
+struct Fenster {
+    QTemporaryDir ordner;
+    QString altesVerzeichnis = QDir::currentPath();
+    Module1 m;
+    std::unique_ptr<Hauptform> f;
+    bool geladen = false;
+
+    explicit Fenster(const QString &datenbank, bool einfach = false, const QByteArray &inhalt = {}) {
+        const QString quelle = QStringLiteral(TARVELIN_TEST_DATA "/substances/");
+        QDir(ordner.path()).mkdir(QStringLiteral("Input"));
+        const QString input = ordner.path() + QStringLiteral("/Input/");
+        if (inhalt.isEmpty()) {
+            QFile::copy(quelle + datenbank, input + QStringLiteral("feedstuff.tab"));
+        } else {
+            QFile d(input + QStringLiteral("feedstuff.tab"));
+            if (d.open(QIODevice::WriteOnly))
+                d.write(inhalt);
+        }
+        QFile::copy(input + QStringLiteral("feedstuff.tab"), input + QStringLiteral("feedstuff1.tab"));
+        QFile::copy(quelle + QStringLiteral("Species.tab"), input + QStringLiteral("Species.tab"));
+        QFile::copy(quelle + QStringLiteral("Fishmeal.tab"), input + QStringLiteral("Fishmeal.tab"));
+        QFile::copy(QStringLiteral(TARVELIN_INPUT_DIR "/harrow.cur"), input + QStringLiteral("harrow.cur"));
+        QDir::setCurrent(ordner.path());
+        m.EinfacherModus = einfach;
+        f = std::make_unique<Hauptform>(m);
+        geladen = f->Form_Load();
+        f->show();
+        f->activateWindow();
+        QApplication::setActiveWindow(f.get());
+    }
+    ~Fenster() {
+        f.reset();
+        QDir::setCurrent(altesVerzeichnis);
+    }
+
+    Raster *raster() const { return f->schadstoffwerte; }
+    QString zelle(int r, int c) const { return f->schadstoffwerte->textMatrix(r, c); }
+    double wert(int j, int i) const {
+        return m.Werte.wert(static_cast<std::size_t>(j + 2), static_cast<std::size_t>(i));
+    }
+    int art(int j, int i) const {
+        return m.ArtSchadstoffwert.wert(static_cast<std::size_t>(j), static_cast<std::size_t>(i));
+    }
+    QStringList namen() const {
+        QStringList l;
+        for (int k = 0; k < f->Schadstoffliste->count(); ++k)
+            l << f->Schadstoffliste->item(k)->text();
+        return l;
+    }
+    /// The list and Module1 hold the same names.
+    bool namenImGleichschritt() const {
+        QStringList modul;
+        for (const auto &n : m.Schadstoffnamen)
+            modul << QString::fromStdString(n);
+        return modul == namen();
+    }
+
+    QPoint zellmitte(int r, int c) const {
+        const QModelIndex i = raster()->model()->index(r, c);
+        raster()->scrollTo(i);
+        return raster()->visualRect(i).center();
+    }
+    void klicke(int r, int c, Qt::KeyboardModifiers mod = {}) {
+        QTest::mouseClick(raster()->viewport(), Qt::LeftButton, mod, zellmitte(r, c));
+    }
+    /// The user picks entry `k` of the kind combo.
+    void waehleArt(int k) {
+        f->ArtSchadstoffwertCombo->setCurrentIndex(k);
+        emit f->ArtSchadstoffwertCombo->activated(k);
+    }
+    void waehleSubstanz(int x) { f->Schadstoffliste->setCurrentRow(x); }
+    void bearbeite(int x) {
+        waehleSubstanz(x);
+        f->Edit->click();
+    }
+};
+
+QByteArray datenbankMit(int substanzen) {
+    QByteArray t = "Category\tCrop\tCommodity\tIFN Code\tCP (%)\tCL (%)\tDM(%)\tmax carp(%)\tmax trout (%)";
+    for (int j = 1; j <= substanzen; ++j)
+        t += "\tResidueInputValue\ts" + QByteArray::number(j);
+    t += "\r\n";
+    for (int i = 1; i <= 2; ++i) {
+        t += "Fat\tcrop\tcomm\t4-0" + QByteArray::number(i) + "\t10\t5\t90\t30\t30";
+        for (int j = 1; j <= substanzen; ++j)
+            t += "\t0\t" + QByteArray::number(j);
+        t += "\r\n";
+    }
+    return t;
+}
+
+} // namespace
+
+/// The substance editor in the main window: entering and leaving it, Done and Cancel, copy and delete, the
+/// search, and the in-cell editing of the residue grid.
+class TstSubstanzeditor : public QObject {
+    Q_OBJECT
+private slots:
+    void neueSubstanzSofortFertig();
+    void bearbeitenAbbrechenHinzufuegen();
+    void artEinesSatzes_data();
+    void artEinesSatzes();
+    void kopieren_data();
+    void kopieren();
+    void loeschen_data();
+    void loeschen();
+    void entfTasteBeiEinerSubstanz();
+    void volleTabellen();
+    void suche();
+    void einfacherModus();
+    void beendenImEditor();
+    void listeNimmtImEditorNichts();
+    void namensfeldKlick();
+    void artenFuerAusgewaehlteZeilen_data();
+    void artenFuerAusgewaehlteZeilen();
+    void werteditorKlicks_data();
+    void werteditorKlicks();
+    void werteditorEnter_data();
+    void werteditorEnter();
+    void werteditorZeichen();
+    void einfuegen_data();
+    void einfuegen();
+    void tippenAufDemRaster();
+    void strgCAufDemRaster();
+    void escBrichtAb();
+    void dezimalkomma();
+    void dezimalkommaImFenster();
+};
+
+void TstSubstanzeditor::neueSubstanzSofortFertig() {
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"));
+    QVERIFY(w.geladen);
+    w.waehleSubstanz(1);
+    w.f->Add->click();
+    QCOMPARE(w.f->Ende->text(), QStringLiteral("Done"));
+    QVERIFY(w.raster()->isVisible() && w.f->Abbrechen->isVisible() && w.f->Suche->isVisible());
+    QVERIFY(!w.f->Add->isVisible() && !w.f->Fischfutter1->isVisible() && !w.f->Optimierung->isVisible());
+    QCOMPARE(w.f->Schadstoffname->text(), QStringLiteral("New substance"));
+    QCOMPARE(w.f->Suche->text(), QStringLiteral("Search..."));
+    QCOMPARE(w.raster()->row(), 1);
+    QCOMPARE(w.raster()->col(), 5);
+    for (int i = 1; i <= 6; ++i) {
+        QCOMPARE(w.zelle(i, 4), QStringLiteral("STMR"));
+        QCOMPARE(w.zelle(i, 5), QStringLiteral("0"));
+    }
+    QVERIFY(!w.m.DatenbankGeaendert);
+
+    w.f->Ende->click();
+    QCOMPARE(w.f->Ende->text(), QStringLiteral("Exit"));
+    QCOMPARE(w.namen(), (QStringList{"Alpha", "Beta", "Gamma", "New substance"}));
+    QVERIFY(w.namenImGleichschritt());
+    QCOMPARE(w.f->Schadstoffliste->currentRow(), 3);
+    for (int i = 1; i <= 6; ++i) {
+        QCOMPARE(w.wert(4, i), 0.0);
+        QCOMPARE(w.art(4, i), 0);
+    }
+    QCOMPARE(w.f->Fischfutter1->count(), 0);
+    QVERIFY(w.m.DatenbankGeaendert);
+    QVERIFY(w.f->Loeschen->isEnabled());
+    QVERIFY(!w.raster()->isVisible() && !w.f->Schadstoffname->isVisible() && !w.f->Abbrechen->isVisible());
+    QVERIFY(w.f->Add->isVisible() && w.f->Fischfutter1->isVisible() && w.f->Optimierung->isVisible());
+    QVERIFY(w.f->Schadstoffname->text().isEmpty());
+    QVERIFY(p->infos.isEmpty());
+}
+
+void TstSubstanzeditor::bearbeitenAbbrechenHinzufuegen() {
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"));
+    QVERIFY(w.geladen);
+    w.bearbeite(1);
+    QVERIFY(w.f->Bearbeiten);
+    QCOMPARE(w.f->Schadstoffname->text(), QStringLiteral("Beta"));
+    QCOMPARE(w.zelle(1, 5), QStringLiteral("0.35"));
+    QCOMPARE(w.zelle(1, 4), QStringLiteral("STMR-P"));
+    QCOMPARE(w.zelle(4, 4), QStringLiteral("STMR-P"));
+    QCOMPARE(w.zelle(2, 5), QStringLiteral("0"));
+    w.f->Schadstoffname->setText(QStringLiteral("changed"));
+    w.f->Abbrechen->click();
+    QVERIFY(!w.f->Bearbeiten);
+    QCOMPARE(w.f->Ende->text(), QStringLiteral("Exit"));
+    QVERIFY(!w.m.DatenbankGeaendert);
+
+    w.f->Add->click();
+    QCOMPARE(w.f->Schadstoffname->text(), QStringLiteral("New substance"));
+    for (int i = 1; i <= 6; ++i) {
+        QCOMPARE(w.zelle(i, 4), QStringLiteral("STMR"));
+        QCOMPARE(w.zelle(i, 5), QStringLiteral("0"));
+    }
+    w.f->Ende->click();
+    QCOMPARE(w.namen(), (QStringList{"Alpha", "Beta", "Gamma", "New substance"}));
+    QCOMPARE(w.wert(2, 1), 0.35);
+    QCOMPARE(w.art(2, 1), 1);
+    QVERIFY(w.namenImGleichschritt());
+}
+
+void TstSubstanzeditor::artEinesSatzes_data() {
+    QTest::addColumn<bool>("bearbeiten");
+    QTest::newRow("editing substance 2") << true;
+    QTest::newRow("adding a substance") << false;
+}
+
+void TstSubstanzeditor::artEinesSatzes() {
+    QFETCH(bool, bearbeiten);
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"));
+    QVERIFY(w.geladen);
+    QList<int> vorher;
+    for (int j = 1; j <= 3; ++j)
+        for (int i = 1; i <= 6; ++i)
+            vorher << w.art(j, i);
+    if (bearbeiten) {
+        w.bearbeite(1);
+    } else {
+        w.waehleSubstanz(1);
+        w.f->Add->click();
+    }
+    w.klicke(5, 4);
+    QVERIFY(w.f->ArtSchadstoffwertCombo->isVisible());
+    QVERIFY(!w.f->EingabeSchadstoff->isVisible());
+    QCOMPARE(w.f->ArtSchadstoffwertCombo->currentIndex(), 0);
+    w.waehleArt(1);
+    QVERIFY(!w.f->ArtSchadstoffwertCombo->isVisible());
+    QCOMPARE(w.zelle(5, 4), QStringLiteral("STMR-P"));
+    QVERIFY(!w.m.DatenbankGeaendert);
+    for (int j = 1; j <= 3; ++j)
+        for (int i = 1; i <= 6; ++i)
+            QCOMPARE(w.art(j, i), vorher[(j - 1) * 6 + i - 1]);
+    w.f->Ende->click();
+    QVERIFY(w.m.DatenbankGeaendert);
+    const int ziel = bearbeiten ? 2 : 4;
+    for (int j = 1; j <= 3; ++j)
+        for (int i = 1; i <= 6; ++i)
+            if (j != ziel || i != 5)
+                QCOMPARE(w.art(j, i), vorher[(j - 1) * 6 + i - 1]);
+    QCOMPARE(w.art(ziel, 5), 1);
+    if (!bearbeiten)
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(w.art(4, i), 0);
+}
+
+void TstSubstanzeditor::kopieren_data() {
+    QTest::addColumn<bool>("taste");
+    QTest::newRow("button") << false;
+    QTest::newRow("Ctrl+C on the list") << true;
+}
+
+void TstSubstanzeditor::kopieren() {
+    QFETCH(bool, taste);
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"));
+    QVERIFY(w.geladen);
+    w.waehleSubstanz(0);
+    if (taste)
+        QTest::keyClick(w.f->Schadstoffliste, Qt::Key_C, Qt::ControlModifier);
+    else
+        w.f->Kopieren->click();
+    QCOMPARE(w.namen(), (QStringList{"Alpha", "Beta", "Gamma", "Alpha"}));
+    QVERIFY(w.namenImGleichschritt());
+    QCOMPARE(w.f->Schadstoffliste->currentRow(), 3);
+    for (int i = 1; i <= 6; ++i) {
+        QCOMPARE(w.wert(4, i), w.wert(1, i));
+        QCOMPARE(w.art(4, i), w.art(1, i));
+    }
+    QCOMPARE(w.wert(4, 3), 2.5);
+    // The available list is that of the copy: Alpha carries residues in Wheat, MAIZE, Wheat bran, Rapeseed.
+    QCOMPARE(w.f->Fischfutter1->count(), 4);
+    QVERIFY(!w.m.DatenbankGeaendert);
+    QVERIFY(w.f->Loeschen->isEnabled());
+}
+
+void TstSubstanzeditor::loeschen_data() {
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<bool>("taste");
+    QTest::addColumn<QStringList>("namen");
+    QTest::addColumn<int>("auswahl");
+    QTest::addColumn<bool>("delAn");
+    QTest::newRow("2 of 4") << "vier.tab" << 1 << false << QStringList{"Alpha", "Gamma", "Delta"} << 1 << true;
+    QTest::newRow("the last of 4") << "vier.tab" << 3 << false << QStringList{"Alpha", "Beta", "Gamma"} << 2 << true;
+    QTest::newRow("2 of 4 by the Delete key")
+        << "vier.tab" << 1 << true << QStringList{"Alpha", "Gamma", "Delta"} << 1 << true;
+    QTest::newRow("one of the last two") << "zwei" << 0 << false << QStringList{"Beta"} << 0 << false;
+}
+
+void TstSubstanzeditor::loeschen() {
+    QFETCH(QString, datei);
+    QFETCH(int, x);
+    QFETCH(bool, taste);
+    QFETCH(QStringList, namen);
+    QFETCH(int, auswahl);
+    QFETCH(bool, delAn);
+    TestPlattform::Installiert p;
+    const bool zwei = datei == QStringLiteral("zwei");
+    Fenster w(zwei ? QStringLiteral("drei.tab") : datei);
+    QVERIFY(w.geladen);
+    if (zwei) {
+        w.waehleSubstanz(2);
+        w.f->Loeschen->click();
+        QCOMPARE(w.namen().size(), 2);
+        w.m.DatenbankGeaendert = false;
+    }
+    QList<double> werte[5];
+    for (int j = 1; j <= w.f->Schadstoffliste->count(); ++j)
+        for (int i = 1; i <= 6; ++i)
+            werte[j] << w.wert(j, i) << w.art(j, i);
+    const QStringList alt = w.namen();
+    w.waehleSubstanz(x);
+    if (taste)
+        QTest::keyClick(w.f->Schadstoffliste, Qt::Key_Delete);
+    else
+        w.f->Loeschen->click();
+    QCOMPARE(w.namen(), namen);
+    QVERIFY(w.namenImGleichschritt());
+    QCOMPARE(w.f->Schadstoffliste->currentRow(), auswahl);
+    QCOMPARE(w.f->Loeschen->isEnabled(), delAn);
+    QVERIFY(w.m.DatenbankGeaendert);
+    for (int j = 1; j <= namen.size(); ++j) {
+        const int original = static_cast<int>(alt.indexOf(namen[j - 1])) + 1;
+        QList<double> jetzt;
+        for (int i = 1; i <= 6; ++i)
+            jetzt << w.wert(j, i) << w.art(j, i);
+        QCOMPARE(jetzt, werte[original]);
+    }
+}
+
+void TstSubstanzeditor::entfTasteBeiEinerSubstanz() {
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("eine.tab"));
+    QVERIFY(w.geladen);
+    QVERIFY(!w.f->Loeschen->isEnabled());
+    QTest::keyClick(w.f->Schadstoffliste, Qt::Key_Delete);
+    w.f->Loeschen_Click();
+    QCOMPARE(w.namen(), QStringList{"Alpha"});
+    QVERIFY(!w.f->Loeschen->isEnabled());
+    QVERIFY(!w.m.DatenbankGeaendert);
+    QCOMPARE(w.wert(1, 1), 1.2);
+}
+
+void TstSubstanzeditor::volleTabellen() {
+    TestPlattform::Installiert p;
+    Fenster w(QString(), false, datenbankMit(MaxSchadstoffe));
+    QVERIFY(w.geladen);
+    QCOMPARE(w.f->Schadstoffliste->count(), MaxSchadstoffe);
+    w.f->Add->click();
+    QCOMPARE(p->infos.size(), 1);
+    QCOMPARE(w.f->Ende->text(), QStringLiteral("Exit"));
+    QVERIFY(!w.raster()->isVisible());
+    w.waehleSubstanz(0);
+    w.f->Kopieren->click();
+    QCOMPARE(p->infos.size(), 2);
+    QCOMPARE(p->infos[0], p->infos[1]);
+    QCOMPARE(w.f->Schadstoffliste->count(), MaxSchadstoffe);
+    QCOMPARE(w.m.Schadstoffnamen.size(), std::size_t(MaxSchadstoffe));
+    QVERIFY(!w.m.DatenbankGeaendert);
+    // The last substance can still be edited.
+    w.bearbeite(MaxSchadstoffe - 1);
+    QCOMPARE(w.zelle(1, 5), QStringLiteral("998"));
+    w.f->Ende->click();
+    QCOMPARE(w.wert(MaxSchadstoffe, 1), 998.0);
+    QCOMPARE(p->infos.size(), 2);
+}
+
+void TstSubstanzeditor::suche() {
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"));
+    QVERIFY(w.geladen);
+    w.bearbeite(0);
+    Raster *g = w.raster();
+    w.f->Suche->setText(QStringLiteral("wheat"));
+    QTest::keyClick(w.f->Suche, Qt::Key_Return);
+    auto markiert = [g] {
+        QStringList l;
+        for (int i = 1; i < g->rows(); ++i)
+            for (int c = 0; c < 4; ++c)
+                if (g->cellBackColor(i, c) == Gruen)
+                    l << QStringLiteral("%1,%2").arg(i).arg(c);
+        return l;
+    };
+    QCOMPARE(markiert(), (QStringList{"1,1", "3,1"}));
+    QCOMPARE(g->row(), 6);
+    QCOMPARE(g->col(), 3);
+    QCOMPARE(g->rowSel(), 6);
+    w.f->Suche->setText(QStringLiteral("maIZE"));
+    w.f->Go->click();
+    QCOMPARE(markiert(), QStringList{"2,1"});
+    QCOMPARE(g->cellBackColor(1, 1), g->fixedBackColor());
+    w.f->Suche->setText(QString());
+    w.f->Go->click();
+    QCOMPARE(markiert().size(), 24);
+
+    w.f->Abbrechen->click();
+    QCOMPARE(w.f->Suche->text(), QStringLiteral("Search..."));
+    w.bearbeite(0);
+    QVERIFY(markiert().isEmpty());
+}
+
+void TstSubstanzeditor::einfacherModus() {
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"), true);
+    QVERIFY(w.geladen);
+    QCOMPARE(w.f->width(), twips(9000));
+    w.f->Add->click();
+    QCOMPARE(w.f->width(), twips(15735));
+    QCOMPARE(w.f->Ende->x(), twips(13680));
+    QCOMPARE(w.f->Abbrechen->x(), twips(13680));
+    QCOMPARE(w.f->Optimierung->y(), twips(1920));
+    QVERIFY(!w.f->FischmehlCaption->isVisible());
+    w.f->Abbrechen->click();
+    QCOMPARE(w.f->width(), twips(9000));
+    QCOMPARE(w.f->Ende->x(), twips(7000));
+    QCOMPARE(w.f->Fischmehl->y(), twips(3500));
+    QCOMPARE(w.f->Fischmehl->currentIndex(), 1);
+    QVERIFY(w.f->Fischmehl->isVisible() && w.f->FischmehlCaption->isVisible());
+    QVERIFY(!w.f->Fischfutter2->isVisible() && !w.f->Rein->isVisible() && !w.f->Label31->isVisible());
+    QCOMPARE(w.f->Optimierung->y(), twips(600));
+    w.f->Edit->click();
+    w.f->Ende->click();
+    QCOMPARE(w.f->width(), twips(9000));
+    QCOMPARE(w.f->Fischmehl->y(), twips(3600));
+    QCOMPARE(w.f->Image1->x(), twips(7840));
+}
+
+void TstSubstanzeditor::beendenImEditor() {
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"));
+    QVERIFY(w.geladen);
+    QSignalSpy ende(w.f.get(), &Hauptform::programmBeendet);
+    w.bearbeite(2);
+    w.f->Schadstoffname->setText(QStringLiteral("Gamma 2"));
+    w.raster()->setTextMatrix(1, 5, QStringLiteral("8.5"));
+    w.f->exit->trigger();
+    QCOMPARE(ende.count(), 0);
+    QVERIFY(w.f->isVisible());
+    QVERIFY(p->fragen.isEmpty());
+    QCOMPARE(w.f->Ende->text(), QStringLiteral("Exit"));
+    QCOMPARE(w.namen(), (QStringList{"Alpha", "Beta", "Gamma 2"}));
+    QCOMPARE(w.wert(3, 1), 8.5);
+    QVERIFY(w.m.DatenbankGeaendert);
+}
+
+void TstSubstanzeditor::listeNimmtImEditorNichts() {
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"));
+    QVERIFY(w.geladen);
+    // A double click on an entry opens the editor for it.
+    QListWidget *liste = w.f->Schadstoffliste;
+    const QPoint beta = liste->visualItemRect(liste->item(1)).center();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, beta);
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, beta);
+    QCOMPARE(w.f->Ende->text(), QStringLiteral("Done"));
+    QCOMPARE(w.f->Schadstoffname->text(), QStringLiteral("Beta"));
+    QVERIFY(!liste->isEnabled());
+    // Clicks and keys on the list reach nothing while the editor is open.
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
+    QTest::keyClick(liste, Qt::Key_Delete);
+    QCOMPARE(liste->currentRow(), 1);
+    QCOMPARE(w.namen().size(), 3);
+    w.raster()->setTextMatrix(2, 5, QStringLiteral("3"));
+    w.f->Ende->click();
+    QVERIFY(liste->isEnabled());
+    QCOMPARE(w.wert(2, 2), 3.0);
+    QCOMPARE(w.wert(1, 2), 0.9);
+}
+
+void TstSubstanzeditor::namensfeldKlick() {
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"));
+    QVERIFY(w.geladen);
+    w.bearbeite(0);
+    QLineEdit *name = w.f->Schadstoffname;
+    name->deselect();
+    QTest::mouseClick(name, Qt::LeftButton, {}, name->rect().center());
+    QTRY_COMPARE(name->selectedText(), QStringLiteral("Alpha"));
+}
+
+void TstSubstanzeditor::artenFuerAusgewaehlteZeilen_data() {
+    QTest::addColumn<int>("von");
+    QTest::addColumn<int>("bis");
+    QTest::addColumn<QList<int>>("gesetzt");
+    QTest::newRow("rows 3 to 6") << 3 << 6 << QList<int>{3, 4, 5, 6};
+    QTest::newRow("dragged from 6 up to 3") << 6 << 3 << QList<int>{};
+    QTest::newRow("one row") << 2 << 2 << QList<int>{2};
+}
+
+void TstSubstanzeditor::artenFuerAusgewaehlteZeilen() {
+    QFETCH(int, von);
+    QFETCH(int, bis);
+    QFETCH(QList<int>, gesetzt);
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"));
+    QVERIFY(w.geladen);
+    w.waehleSubstanz(0);
+    w.f->Add->click();
+    w.klicke(von, 4);
+    w.klicke(bis, 4, Qt::ShiftModifier);
+    QCOMPARE(w.raster()->rowSel(), bis);
+    w.waehleArt(1);
+    for (int i = 1; i <= 6; ++i) {
+        const bool soll = gesetzt.contains(i);
+        QCOMPARE(w.zelle(i, 4), soll ? QStringLiteral("STMR-P") : QStringLiteral("STMR"));
+        QCOMPARE(w.m.ArtSchadstoffwertPuffer.wert(1, static_cast<std::size_t>(i)), std::int16_t(soll ? 1 : 0));
+    }
+    QVERIFY(!w.m.DatenbankGeaendert);
+}
+
+void TstSubstanzeditor::werteditorKlicks_data() {
+    QTest::addColumn<bool>("doppelt");
+    QTest::newRow("click") << false;
+    QTest::newRow("double click") << true;
+}
+
+void TstSubstanzeditor::werteditorKlicks() {
+    QFETCH(bool, doppelt);
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"));
+    QVERIFY(w.geladen);
+    w.bearbeite(0);
+    QLineEdit *e = w.f->EingabeSchadstoff;
+    w.klicke(2, 5);
+    QVERIFY(e->isVisible());
+    QCOMPARE(e->text(), QStringLiteral("0.9"));
+    QCOMPARE(e->selectedText(), QStringLiteral("0.9"));
+    QCOMPARE(e->palette().color(QPalette::Base), Gruen);
+    QVERIFY(e->geometry().contains(w.raster()->viewport()->mapTo(w.f->centralWidget(), w.zellmitte(2, 5))));
+    w.klicke(4, 5, Qt::ShiftModifier);
+    e->selectAll();
+    QTest::keyClicks(e, QStringLiteral("7.5"));
+    QCOMPARE(e->text(), QStringLiteral("7.5"));
+    if (doppelt)
+        QTest::mouseDClick(e, Qt::LeftButton, {}, e->rect().center());
+    else
+        QTest::mouseClick(e, Qt::LeftButton, {}, e->rect().center());
+    for (int i = 2; i <= 4; ++i)
+        QCOMPARE(w.zelle(i, 5), QStringLiteral("7.5"));
+    QCOMPARE(w.zelle(1, 5), QStringLiteral("1.2"));
+    QCOMPARE(w.zelle(5, 5), QStringLiteral("0.01"));
+    QCOMPARE(e->isVisible(), !doppelt);
+    QVERIFY(!w.m.DatenbankGeaendert);
+    w.f->Ende->click();
+    QCOMPARE(w.wert(1, 3), 7.5);
+    QCOMPARE(w.wert(1, 5), 0.01);
+}
+
+void TstSubstanzeditor::werteditorEnter_data() {
+    QTest::addColumn<int>("zeile");
+    QTest::newRow("row 2") << 2;
+    QTest::newRow("the last row") << 6;
+}
+
+void TstSubstanzeditor::werteditorEnter() {
+    QFETCH(int, zeile);
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"));
+    QVERIFY(w.geladen);
+    QVERIFY(QTest::qWaitForWindowActive(w.f.get()));
+    w.bearbeite(0);
+    QLineEdit *e = w.f->EingabeSchadstoff;
+    w.klicke(zeile, 5);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(e));
+    QTest::keyClicks(e, QStringLiteral("42"));
+    QTest::keyClick(e, Qt::Key_Return);
+    QCOMPARE(w.zelle(zeile, 5), QStringLiteral("42"));
+    if (zeile < 6) {
+        QVERIFY(e->isVisible());
+        QCOMPARE(w.raster()->row(), zeile + 1);
+        QCOMPARE(e->text(), w.zelle(zeile + 1, 5));
+        QCOMPARE(e->selectedText(), w.zelle(zeile + 1, 5));
+        QVERIFY(e->geometry().contains(w.raster()->viewport()->mapTo(w.f->centralWidget(), w.zellmitte(zeile + 1, 5))));
+    } else {
+        QVERIFY(!e->isVisible());
+    }
+    QCOMPARE(w.zelle(zeile - 1, 5), zeile - 1 == 1 ? QStringLiteral("1.2") : QStringLiteral("0.01"));
+    QVERIFY(!w.m.DatenbankGeaendert);
+}
+
+void TstSubstanzeditor::werteditorZeichen() {
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"));
+    QVERIFY(w.geladen);
+    w.bearbeite(0);
+    QLineEdit *e = w.f->EingabeSchadstoff;
+    w.klicke(1, 5);
+    e->setText(QStringLiteral("12"));
+    e->setCursorPosition(1);
+    QTest::keyClick(e, Qt::Key_Comma);
+    QCOMPARE(e->text(), QStringLiteral("12."));
+    QCOMPARE(e->cursorPosition(), 3);
+    QTest::keyClicks(e, QStringLiteral("5a-e 3"));
+    QCOMPARE(e->text(), QStringLiteral("12.53"));
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QCOMPARE(e->text(), QStringLiteral("12.5"));
+    // Ctrl+C copies the whole text, whatever is selected.
+    e->setSelection(0, 1);
+    QTest::keyClick(e, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("12.5"));
+    QCOMPARE(e->text(), QStringLiteral("12.5"));
+}
+
+void TstSubstanzeditor::einfuegen_data() {
+    QTest::addColumn<QString>("ablage");
+    QTest::addColumn<QStringList>("zeilen46"); // rows 4, 5, 6 afterwards
+    QTest::newRow("three lines") << "1\r\n2.5\r\n3\r\n" << QStringList{"1", "2.5", "3"};
+    QTest::newRow("two and an unterminated line") << "1\r\n2.5\r\n3" << QStringList{"1", "2.5", "0"};
+    QTest::newRow("starts with a line end") << "\r\n1\r\n2\r\n" << QStringList{"3", "0.5", "0"};
+    QTest::newRow("more lines than rows") << "1\r\n2\r\n3\r\n4\r\n5\r\n" << QStringList{"1", "2", "3"};
+}
+
+void TstSubstanzeditor::einfuegen() {
+    QFETCH(QString, ablage);
+    QFETCH(QStringList, zeilen46);
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"));
+    QVERIFY(w.geladen);
+    w.bearbeite(2);
+    QLineEdit *e = w.f->EingabeSchadstoff;
+    w.klicke(4, 5);
+    QApplication::clipboard()->setText(ablage);
+    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(!e->isVisible());
+    QCOMPARE((QStringList{w.zelle(4, 5), w.zelle(5, 5), w.zelle(6, 5)}), zeilen46);
+    QCOMPARE(w.zelle(3, 5), QStringLiteral("0"));
+    QCOMPARE(w.zelle(2, 5), QStringLiteral("0.05"));
+    QVERIFY(!w.m.DatenbankGeaendert);
+    w.f->Ende->click();
+    QVERIFY(w.m.DatenbankGeaendert);
+    QCOMPARE(w.wert(3, 6), zeilen46[2].toDouble());
+}
+
+void TstSubstanzeditor::tippenAufDemRaster() {
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"));
+    QVERIFY(w.geladen);
+    w.bearbeite(0);
+    Raster *g = w.raster();
+    g->setCurrentCell(4, 5);
+    QCOMPARE(w.zelle(4, 5), QStringLiteral("0"));
+    QTest::keyClick(g, Qt::Key_Delete);
+    QCOMPARE(w.zelle(4, 5), QString());
+    QTest::keyClick(g, Qt::Key_Backspace);
+    QCOMPARE(w.zelle(4, 5), QString());
+    QTest::keyClick(g, Qt::Key_1);
+    QTest::keyClick(g, Qt::Key_Comma);
+    QTest::keyClick(g, Qt::Key_2);
+    QTest::keyClick(g, Qt::Key_5, Qt::KeypadModifier);
+    QCOMPARE(w.zelle(4, 5), QStringLiteral("1.25"));
+    QTest::keyClick(g, Qt::Key_Backspace);
+    QTest::keyClick(g, Qt::Key_Period, Qt::KeypadModifier);
+    QCOMPARE(w.zelle(4, 5), QStringLiteral("1.2."));
+    // A key on a kind cell goes to the value cell of its row.
+    g->setCurrentCell(3, 4);
+    QTest::keyClick(g, Qt::Key_7);
+    QCOMPARE(g->col(), 5);
+    QCOMPARE(w.zelle(3, 5), QStringLiteral("2.57"));
+    QCOMPARE(w.zelle(3, 4), QStringLiteral("STMR-P"));
+    QVERIFY(!w.m.DatenbankGeaendert);
+    w.f->Ende->click();
+    QCOMPARE(w.wert(1, 4), 1.2);
+    QCOMPARE(w.wert(1, 3), 2.57);
+}
+
+void TstSubstanzeditor::strgCAufDemRaster() {
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"));
+    QVERIFY(w.geladen);
+    w.bearbeite(0);
+    Raster *g = w.raster();
+    g->setCurrentCell(3, 5);
+    g->setSelectionEnd(6, 5);
+    QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("2.5"));
+    QCOMPARE(g->rowSel(), 3);
+    QCOMPARE(w.zelle(3, 5), QStringLiteral("2.5"));
+}
+
+void TstSubstanzeditor::escBrichtAb() {
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"));
+    QVERIFY(w.geladen);
+    w.bearbeite(0);
+    w.raster()->setCurrentCell(1, 5);
+    QTest::keyClick(w.raster(), Qt::Key_9);
+    QTest::keyClick(w.raster(), Qt::Key_Escape);
+    QCOMPARE(w.f->Ende->text(), QStringLiteral("Exit"));
+    QVERIFY(!w.raster()->isVisible());
+    QVERIFY(!w.f->Bearbeiten);
+    QVERIFY(!w.m.DatenbankGeaendert);
+    QCOMPARE(w.wert(1, 1), 1.2);
+}
+
+void TstSubstanzeditor::dezimalkomma() {
+    // The system's decimal separator is read once per process: run the check in a process with a comma.
+    QProcess kind;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    kind.setProcessEnvironment(env);
+    kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("dezimalkommaImFenster")});
+    QVERIFY(kind.waitForFinished(60000));
+    const QByteArray ausgabe = kind.readAllStandardOutput();
+    QVERIFY2(kind.exitCode() == 0, ausgabe.constData());
+    QVERIFY2(ausgabe.contains("PASS   : TstSubstanzeditor::dezimalkommaImFenster"), ausgabe.constData());
+}
+
+void TstSubstanzeditor::dezimalkommaImFenster() {
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"));
+    QVERIFY(w.geladen);
+    if (w.f->dezimaltrenner() != ',')
+        QSKIP("runs in its own process with a decimal comma");
+    w.bearbeite(0);
+    QCOMPARE(w.zelle(1, 5), QStringLiteral("1,2"));
+    QCOMPARE(w.zelle(5, 5), QStringLiteral("0,01"));
+    w.f->Ende->click();
+    QCOMPARE(w.wert(1, 1), 1.2);
+    QCOMPARE(w.wert(1, 5), 0.01);
+    QCOMPARE(w.wert(1, 3), 2.5);
+}
+
+QTEST_MAIN(TstSubstanzeditor)
+#include "tst_substanzeditor.moc"
