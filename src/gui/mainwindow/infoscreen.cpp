@@ -78,11 +78,12 @@ void Infoscreen::Command1_Click() {
         return;
     m_hauptform = std::make_unique<Hauptform>(m_m);
     if (!m_hauptform->Form_Load()) {
-        // The message naming the file has been shown; without its data the program cannot go on.
+        // The message naming the file has been shown; without its data the program cannot go on. The caller of
+        // the event loop turns startFehlgeschlagen() into the exit code.
         m_hauptform.reset();
         m_fehlgeschlagen = true;
         close();
-        QCoreApplication::exit(1);
+        QCoreApplication::quit();
         return;
     }
     m_hauptform->show();
