@@ -3,6 +3,7 @@
 #include "common/plattform.h"
 
 #include <QList>
+#include <functional>
 #include <QString>
 #include <QStringList>
 
@@ -23,7 +24,14 @@ public:
     /// Where a printer that a print dialog accepted prints to (PDF), when set.
     QString druckdatei;
 
-    void info(const QString &text) override { infos << text; }
+    /// Runs while an information box would be open (to look at the window behind it).
+    std::function<void(const QString &)> beiInfo;
+
+    void info(const QString &text) override {
+        infos << text;
+        if (beiInfo)
+            beiInfo(text);
+    }
     bool frage(const QString &text) override {
         fragen << text;
         return antworten.isEmpty() ? true : antworten.takeFirst();

@@ -1,12 +1,131 @@
 #include "mainwindow/hauptform.h"
 
+#include "common/plattform.h"
+#include "common/zahlen.h"
 #include "database/module1.h"
+#include "optimizer/laden.h"
+#include "optimizer/rechnen.h"
+#include "report/reportfenster.h"
 
 namespace tarvelin {
 
-void Hauptform::verbindeOptimierung() {}
+namespace {
 
-void Hauptform::Optimierung_Click() {}
-bool Hauptform::EinfacheOptimierung() { return false; }
+/// A check box's value as the model builder counts it: 0 unticked, 1 ticked, 2 greyed.
+int kastenwert(const QCheckBox *k) {
+    switch (k->checkState()) {
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+void faerben(QLabel *label, const QColor &farbe) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, farbe);
+    label->setPalette(p);
+}
+
+} // namespace
+
+void Hauptform::verbindeOptimierung() {
+    connect(Optimierung, &QPushButton::clicked, this, &Hauptform::Optimierung_Click);
+}
+
+Laufoptionen Hauptform::laufoptionen() const {
+    Laufoptionen o;
+    o.Schadstoffindex = substanzIndex();
+    o.Fischart = Fischarten->currentIndex();
+    o.Fischmehlsorte = Fischmehl->currentIndex();
+    o.Check1 = kastenwert(Check1);
+    o.Check2 = kastenwert(Check2);
+    o.Check4 = kastenwert(Check4);
+    o.Check5 = kastenwert(Check5);
+    return o;
+}
+
+void Hauptform::Optimierung_Click() {
+    m_m.AlleSzenarien = false;
+    EinfacheOptimierung();
+}
+
+bool Hauptform::EinfacheOptimierung() {
+    // In the simple layout every available component takes part.
+    if (m_m.EinfacherModus) {
+        const Komponentenliste &verfuegbar = m_m.Fischfutter1;
+        Komponentenliste &gewaehlt = m_m.Fischfutter2;
+        for (std::size_t i = 0; i < verfuegbar.size(); ++i) {
+            if (i < gewaehlt.size()) {
+                gewaehlt.texte[i] = verfuegbar.texte[i];
+                gewaehlt.commodity[i] = verfuegbar.commodity[i];
+                gewaehlt.kategorie[i] = verfuegbar.kategorie[i];
+                gewaehlt.artSchadstoffwert[i] = verfuegbar.artSchadstoffwert[i];
+            } else {
+                gewaehlt.anhaengen(verfuegbar.texte[i], verfuegbar.commodity[i], verfuegbar.kategorie[i],
+                                   verfuegbar.artSchadstoffwert[i]);
+            }
+        }
+        zeigeKomponentenlisten();
+    }
+
+    MinMax->setCurrentIndex(Option1->isChecked() ? KriteriumMinimum : KriteriumMaximum);
+    Fischarten->setCurrentIndex(Option3->isChecked() ? 0 : 1);
+    // The fish meal is the type selected in the fish-meal box: the simple layout offers that choice, and a
+    // result for a fish meal the user did not pick would be misleading.
+
+    if (m_m.Fischfutter2.empty()) {
+        faerben(Label1, QColor(255, 0, 0));
+        Plattform::aktuell().info(QStringLiteral("Please add components."));
+        faerben(Label1, QColor(0, 0, 0));
+        ergebnisVerbergen();
+        return false;
+    }
+
+    Ergebnis->clear();
+    if (SzenarioReport)
+        SzenarioReport->setBerichtText(QString());
+
+    Laden(m_m, laufoptionen());
+    if (m_m.Modell.Rueckstandssumme == 0.0) {
+        Plattform::aktuell().info(QStringLiteral("The residue values of substances are possiblibly all zero. "
+                                                 "Check the pollutants value and try again."));
+        ergebnisVerbergen();
+        return false;
+    }
+
+    Rechnen(m_m, MinMax->currentIndex());
+    if (!m_m.Ergebnis.Loesbar) {
+        Plattform::aktuell().info(QStringLiteral("The problem is not solvable. Add more or try different components."));
+        ergebnisVerbergen();
+        return false;
+    }
+
+    if (m_m.AlleSzenarien) {
+        ergebnisVerbergen();
+        return true;
+    }
+
+    const double wert = m_m.Ergebnis.Zielwert;
+    const QString name = substanzIndex() >= 0 && substanzIndex() < static_cast<int>(m_m.Schadstoffnamen.size())
+                             ? QString::fromStdString(m_m.Schadstoffnamen[static_cast<std::size_t>(substanzIndex())])
+                             : QString();
+    const QString zeile = MinMax->currentText() + QStringLiteral(" dietary burden based on ") + name +
+                          QStringLiteral(" is ") + QString::fromStdString(formatMuster(wert, 3, dezimaltrenner())) +
+                          QStringLiteral(" mg/kg.");
+    Ergebnis->show();
+    Ergebnis->setFocus();
+    Ergebnis->setPlainText(zeile);
+    QTextCursor c(Ergebnis->document());
+    c.select(QTextCursor::Document);
+    QTextCharFormat f;
+    f.setFontWeight(QFont::Bold);
+    f.setForeground(wert > 0.1 ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    c.mergeCharFormat(f);
+    ReportButton->show();
+    return true;
+}
 
 } // namespace tarvelin

@@ -1,0 +1,218 @@
+#include "database/module1.h"
+#include "mainwindow/hauptform.h"
+#include "testplattform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace tarvelin;
+
+namespace {
+
+const QString Fixture = QStringLiteral(TARVELIN_TEST_DATA "/optimizer/Input");
+const QString KeineKomponenten = QStringLiteral("Please add components.");
+const QString AllesNull = QStringLiteral(
+    "The residue values of substances are possiblibly all zero. Check the pollutants value and try again.");
+const QString Unloesbar = QStringLiteral("The problem is not solvable. Add more or try different components.");
+
+QColor textfarbe(const QTextEdit *e) {
+    QTextCursor c(e->document());
+    c.movePosition(QTextCursor::End);
+    return c.charFormat().foreground().color();
+}
+bool fett(const QTextEdit *e) {
+    QTextCursor c(e->document());
+    c.movePosition(QTextCursor::End);
+    return c.charFormat().fontWeight() == QFont::Bold;
+}
+
+} // namespace
+
+/// The single optimization as the "Optimize" button drives it: the refusals and where each stops, the result
+/// line, and the simple layout's copy of the available list.
+class TestOptimierung : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_vorher;
+    std::unique_ptr<TestPlattform::Installiert> m_p;
+    std::unique_ptr<Module1> m_m;
+    std::unique_ptr<Hauptform> m_h;
+
+    void starte(bool einfach = false) {
+        m_m = std::make_unique<Module1>();
+        m_m->EinfacherModus = einfach;
+        m_h = std::make_unique<Hauptform>(*m_m);
+        QVERIFY(m_h->Form_Load());
+    }
+    void waehleSubstanz(const QString &name) {
+        const auto treffer = m_h->Schadstoffliste->findItems(name, Qt::MatchExactly);
+        QCOMPARE(treffer.size(), 1);
+        m_h->Schadstoffliste->setCurrentItem(treffer.first());
+    }
+    void alleWaehlen() { m_h->alle_rein->click(); }
+
+private slots:
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        QDir().mkpath(m_dir->path() + "/Input");
+        for (const QString &f : QDir(Fixture).entryList(QDir::Files))
+            QVERIFY(QFile::copy(Fixture + "/" + f, m_dir->path() + "/Input/" + f));
+        m_vorher = QDir::currentPath();
+        QDir::setCurrent(m_dir->path());
+        m_p = std::make_unique<TestPlattform::Installiert>();
+    }
+    void cleanup() {
+        m_h.reset();
+        m_m.reset();
+        m_p.reset();
+        QDir::setCurrent(m_vorher);
+        m_dir.reset();
+    }
+
+    void ergebniszeile_data() {
+        QTest::addColumn<QString>("substanz");
+        QTest::addColumn<bool>("minimum");
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<bool>("rot");
+        QTest::newRow("worked maximum") << "Worked" << false
+                                        << "Maximum content dietary burden based on Worked is 0.927 mg/kg." << true;
+        QTest::newRow("worked minimum") << "Worked" << true
+                                        << "Minimum content dietary burden based on Worked is 0.000 mg/kg." << false;
+        QTest::newRow("exactly 0.1 is black")
+            << "Grenze" << false << "Maximum content dietary burden based on Grenze is 0.100 mg/kg." << false;
+        QTest::newRow("0.1004 shows 0.100 in red")
+            << "Rot" << false << "Maximum content dietary burden based on Rot is 0.100 mg/kg." << true;
+    }
+    void ergebniszeile() {
+        QFETCH(QString, substanz);
+        QFETCH(bool, minimum);
+        QFETCH(QString, zeile);
+        QFETCH(bool, rot);
+        starte();
+        waehleSubstanz(substanz);
+        alleWaehlen();
+        (minimum ? m_h->Option1 : m_h->Option2)->setChecked(true);
+        m_h->Optimierung->click();
+        QVERIFY((*m_p)->infos.isEmpty());
+        QCOMPARE(m_h->Ergebnis->toPlainText(), zeile);
+        QVERIFY(!m_h->Ergebnis->isHidden());
+        QVERIFY(!m_h->ReportButton->isHidden());
+        QVERIFY(fett(m_h->Ergebnis));
+        QCOMPARE(textfarbe(m_h->Ergebnis), rot ? QColor(255, 0, 0) : QColor(0, 0, 0));
+        QCOMPARE(m_h->MinMax->currentIndex(), minimum ? 1 : 0);
+    }
+
+    void workedExampleShares() {
+        starte();
+        waehleSubstanz("Worked");
+        alleWaehlen();
+        m_h->Optimierung->click();
+        const auto &e = m_m->Ergebnis;
+        QVERIFY(e.Loesbar);
+        QCOMPARE(m_m->Modell.AnzahlVariablen, 6);
+        QVERIFY(qAbs(e.Zielwert - 0.92694) < 1e-5);
+        QVERIFY(qAbs(e.Ergebnisanteil.wert(1) - 30.00) < 0.005);
+        QVERIFY(qAbs(e.Ergebnisanteil.wert(2) - 25.96) < 0.005);
+        QVERIFY(qAbs(e.Ergebnisanteil.wert(3) - 13.47) < 0.005);
+        QVERIFY(qAbs(e.Ergebnisanteil.wert(4) - 30.57) < 0.005);
+    }
+
+    void leereListeStopptVorDemModell() {
+        starte();
+        waehleSubstanz("Worked");
+        m_m->Modell.AnzahlVariablen = 77; // what an earlier run left
+        QColor waehrend;
+        (*m_p)->beiInfo = [&](const QString &) { waehrend = m_h->Label1->palette().color(QPalette::WindowText); };
+        m_h->Ergebnis->show();
+        m_h->ReportButton->show();
+        m_h->Optimierung->click();
+        QCOMPARE((*m_p)->infos, QStringList{KeineKomponenten});
+        QCOMPARE(waehrend, QColor(255, 0, 0));
+        QCOMPARE(m_h->Label1->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        QVERIFY(m_h->Ergebnis->isHidden());
+        QVERIFY(m_h->ReportButton->isHidden());
+        QCOMPARE(m_m->Modell.AnzahlVariablen, 77);
+    }
+
+    void nichtLoesbar() {
+        starte();
+        waehleSubstanz("Unloesbar");
+        alleWaehlen();
+        m_h->Check1->setChecked(false);
+        m_h->Check4->setChecked(false);
+        m_h->Check5->setChecked(false);
+        m_h->Optimierung->click();
+        QCOMPARE((*m_p)->infos, QStringList{Unloesbar});
+        QVERIFY(m_h->Ergebnis->isHidden());
+        QVERIFY(m_h->ReportButton->isHidden());
+        QVERIFY(!m_m->Ergebnis.Loesbar);
+        QCOMPARE(m_m->Modell.AnzahlVariablen, 2);
+    }
+
+    void alleRueckstaendeNull() {
+        // A chosen entry that matches no available entry keeps a zero column, so the sum of residues is 0.
+        starte();
+        waehleSubstanz("Worked");
+        m_m->Fischfutter2.anhaengen("Nowhere (nothing)", "nothing", "Fat", "0");
+        m_h->zeigeKomponentenlisten();
+        m_h->Optimierung->click();
+        QCOMPARE((*m_p)->infos, QStringList{AllesNull});
+        QVERIFY(m_h->Ergebnis->isHidden());
+        QCOMPARE(m_m->Modell.Rueckstandssumme, 0.0);
+    }
+
+    void gewaehlteFischmehlsorteGilt() {
+        starte();
+        waehleSubstanz("Worked");
+        alleWaehlen();
+        m_h->Fischmehl->setCurrentIndex(0);
+        m_h->Optimierung->click();
+        QCOMPARE(m_m->Modell.Koeffizienten.wert(1, 4), 10.0);
+        QCOMPARE(m_m->Modell.Koeffizienten.wert(2, 4), 70.0);
+    }
+
+    void einfachesLayoutNimmtAlleVerfuegbaren() {
+        starte(true);
+        waehleSubstanz("Worked");
+        QCOMPARE(m_m->Fischfutter2.size(), std::size_t(0));
+        m_h->Optimierung->click();
+        QVERIFY((*m_p)->infos.isEmpty());
+        QCOMPARE(m_m->Fischfutter2.texte, m_m->Fischfutter1.texte);
+        QCOMPARE(m_m->Fischfutter2.artSchadstoffwert, m_m->Fischfutter1.artSchadstoffwert);
+        QCOMPARE(m_h->Fischfutter2->count(), 3);
+        const QString erste = m_h->Ergebnis->toPlainText();
+        m_h->Optimierung->click();
+        QCOMPARE(m_m->Fischfutter2.texte, m_m->Fischfutter1.texte);
+        QCOMPARE(m_h->Ergebnis->toPlainText(), erste);
+    }
+
+    void einfachesLayoutOhneKomponenten() {
+        starte(true);
+        m_m->Fischfutter1.leeren();
+        m_h->zeigeKomponentenlisten();
+        m_h->Optimierung->click();
+        QCOMPARE((*m_p)->infos, QStringList{KeineKomponenten});
+    }
+
+    void szenariomodusZeigtKeineZeile() {
+        starte();
+        waehleSubstanz("Worked");
+        alleWaehlen();
+        m_m->AlleSzenarien = true;
+        QVERIFY(m_h->EinfacheOptimierung());
+        QVERIFY(m_h->Ergebnis->isHidden());
+        QVERIFY(m_h->ReportButton->isHidden());
+        m_h->Optimierung->click();
+        QVERIFY(!m_m->AlleSzenarien);
+        QVERIFY(!m_h->Ergebnis->isHidden());
+    }
+};
+
+QTEST_MAIN(TestOptimierung)
+#include "tst_optimierung.moc"
