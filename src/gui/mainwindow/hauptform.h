@@ -2,6 +2,7 @@
 
 #include "common/bild.h"
 #include "common/raster.h"
+#include "optimizer/laden.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -140,6 +141,11 @@ public:
 
     /// Hides the result line and the "Report" button (every change of an input does this).
     void ergebnisVerbergen();
+
+    /// The selections and boxes that one run is built from, as they stand on the window.
+    Laufoptionen laufoptionen() const;
+    /// The report window of the latest scenario analysis while it exists; a single run empties its text.
+    QPointer<Report> SzenarioReport;
 
     /// Shows Module1's two component lists (texts and the three hidden lists each) in the eight list widgets.
     /// Whoever changes `Fischfutter1` or `Fischfutter2` in Module1 calls this; entries that did not change keep
