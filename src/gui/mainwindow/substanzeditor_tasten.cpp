@@ -49,7 +49,9 @@ void inDieZwischenablage(const QString &text) {
 
 } // namespace
 
-SubstanzeditorTasten::SubstanzeditorTasten(Hauptform &form) : QObject(&form), f(form) {
+SubstanzeditorTasten::SubstanzeditorTasten(Hauptform &form)
+    : QObject(&form), f(form), m_eingabe(form.EingabeSchadstoff), m_name(form.Schadstoffname), m_suche(form.Suche),
+      m_liste(form.Schadstoffliste) {
     gruenerHintergrund(f.EingabeSchadstoff);
     gruenerHintergrund(f.ArtSchadstoffwertCombo);
     connect(f.schadstoffwerte, &Raster::zelleGeklickt, this, [this](int, int) { schadstoffwerte_Click(); });
@@ -57,10 +59,8 @@ SubstanzeditorTasten::SubstanzeditorTasten(Hauptform &form) : QObject(&form), f(
             [this](QKeyEvent *e) { schadstoffwerte_KeyDown(tastencode(*e), umschaltstatus(*e)); });
     // Only a choice by the user counts; presetting the entry in code is not one.
     connect(f.ArtSchadstoffwertCombo, &QComboBox::activated, this, [this](int) { ArtSchadstoffwertCombo_Click(); });
-    f.EingabeSchadstoff->installEventFilter(this);
-    f.Schadstoffname->installEventFilter(this);
-    f.Suche->installEventFilter(this);
-    f.Schadstoffliste->installEventFilter(this);
+    for (QObject *o : {m_eingabe, m_name, m_suche, m_liste})
+        o->installEventFilter(this);
 }
 
 int SubstanzeditorTasten::pufferSpalte() const {
@@ -249,7 +249,7 @@ void SubstanzeditorTasten::Schadstoffname_Click() {
 }
 
 bool SubstanzeditorTasten::eventFilter(QObject *obj, QEvent *e) {
-    if (obj == f.EingabeSchadstoff) {
+    if (obj == m_eingabe) {
         switch (e->type()) {
         case QEvent::KeyPress: {
             auto *k = static_cast<QKeyEvent *>(e);
@@ -292,19 +292,19 @@ bool SubstanzeditorTasten::eventFilter(QObject *obj, QEvent *e) {
             return false;
         }
     }
-    if (obj == f.Schadstoffname) {
+    if (obj == m_name) {
         if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
             // After the text box has finished with the release, which may deselect what was selected.
             QTimer::singleShot(0, this, [this] { Schadstoffname_Click(); });
         }
         return false;
     }
-    if (obj == f.Suche) {
+    if (obj == m_suche) {
         if (e->type() == QEvent::KeyPress)
             return Suche_KeyDown(tastencode(*static_cast<QKeyEvent *>(e)));
         return false;
     }
-    if (obj == f.Schadstoffliste) {
+    if (obj == m_liste) {
         if (e->type() == QEvent::KeyPress && f.Schadstoffliste->isEnabled()) {
             auto *k = static_cast<QKeyEvent *>(e);
             return Schadstoffliste_KeyDown(tastencode(*k), umschaltstatus(*k));

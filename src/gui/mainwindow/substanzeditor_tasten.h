@@ -51,6 +51,12 @@ private:
     void einfuegen();
 
     Hauptform &f;
+    // The watched controls, kept here: events still arrive while the window is being destroyed, when its own
+    // members may no longer be touched.
+    QObject *m_eingabe;
+    QObject *m_name;
+    QObject *m_suche;
+    QObject *m_liste;
     bool m_eingabeGedrueckt = false;
 };
 
