@@ -760,6 +760,78 @@ private slots:
         QVERIFY(modal);
     }
 
+    void imEditor_data() {
+        QTest::addColumn<QString>("was");
+        QTest::newRow("e&xit does Done") << "exit";
+        QTest::newRow("window frame cancels, then asks") << "frame";
+        QTest::newRow("save finishes the editor first") << "save";
+    }
+    void imEditor() {
+        QFETCH(QString, was);
+        TestPlattform::Installiert p;
+        Fenster f;
+        Hauptform &h = *f.h;
+        QVERIFY(h.Form_Load());
+        h.show();
+        h.Add->click();
+        QCOMPARE(h.Ende->text(), QStringLiteral("Done"));
+        h.Schadstoffname->setText("Omega");
+        QSignalSpy ende(&h, &Hauptform::programmBeendet);
+        if (was == "exit") {
+            h.exit->trigger();
+            QCOMPARE(ende.count(), 0);
+            QVERIFY(h.isVisible());
+            QCOMPARE(texte(h.Schadstoffliste).last(), QStringLiteral("Omega"));
+            QVERIFY(p->fragen.isEmpty());
+        } else if (was == "frame") {
+            p->antworten = {false};
+            f.m.DatenbankGeaendert = true;
+            h.close();
+            QCOMPARE(ende.count(), 1);
+            QCOMPARE(p->fragen, QStringList{Speicherfrage});
+            QCOMPARE(h.Schadstoffliste->count(), 3); // cancelled: nothing added
+        } else {
+            h.save->trigger();
+            QVERIFY(p->infos.isEmpty());
+            QCOMPARE(texte(h.Schadstoffliste).last(), QStringLiteral("Omega"));
+            QVERIFY(inhalt(input("feedstuff.tab")).split('\r').at(0).endsWith("\tResidueInputValue\tOmega"));
+        }
+        QCOMPARE(h.Ende->text(), QStringLiteral("Exit"));
+    }
+
+    void katalogUndDetails_data() {
+        QTest::addColumn<bool>("katalog");
+        QTest::newRow("&Feed components") << true;
+        QTest::newRow("Show details") << false;
+    }
+    void katalogUndDetails() {
+        QFETCH(bool, katalog);
+        TestPlattform::Installiert p;
+        Fenster f;
+        Hauptform &h = *f.h;
+        QVERIFY(h.Form_Load());
+        h.show();
+        h.alle_rein->click();
+        QString geoeffnet;
+        QTimer::singleShot(0, [&] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            geoeffnet = w->metaObject()->className();
+            w->close();
+        });
+        if (katalog)
+            h.Futterkomponenten->trigger();
+        else
+            h.Command1->click();
+        QCOMPARE(geoeffnet, katalog ? QStringLiteral("tarvelin::katalog::Komponentenliste")
+                                    : QStringLiteral("tarvelin::katalog::Futterkomponenten"));
+        // After the catalogue the lists are built again (which empties the chosen one); the details view changes
+        // nothing.
+        QCOMPARE(h.Fischfutter2->count(), katalog ? 0 : 4);
+        QCOMPARE(h.Fischfutter1->count(), 5);
+    }
+
     void viele_Stoffe_und_Komponenten() {
         // The 99th substance, carried by 120 records.
         QByteArray kopf = "Category\tCrop\tCommodity\tIFN Code\tCP (%)\tCL (%)\tDM(%)\tmax carp(%)\tmax trout (%)";

@@ -1,5 +1,6 @@
 #include "mainwindow/infoscreen.h"
 
+#include "common/handcursor.h"
 #include "common/twips.h"
 #include "database/module1.h"
 #include "database/programminfo.h"
@@ -49,6 +50,7 @@ Infoscreen::Infoscreen(Module1 &m, QWidget *parent) : QWidget(parent), m_m(m) {
     Command2 = knopf("Command2", "EXIT", 4920);
     Command1->setDefault(true);
 
+    Handcursor::anbringen(this, {QStringLiteral("Command1"), QStringLiteral("Command2")}, m_m);
     connect(Command1, &QPushButton::clicked, this, &Infoscreen::Command1_Click);
     connect(SimpleButton, &QPushButton::clicked, this, &Infoscreen::SimpleButton_Click);
     connect(Command2, &QPushButton::clicked, this, &Infoscreen::Command2_Click);

@@ -1,5 +1,6 @@
 #include "mainwindow/ueber.h"
 
+#include "common/handcursor.h"
 #include "common/twips.h"
 #include "database/module1.h"
 #include "database/programminfo.h"
@@ -48,6 +49,7 @@ Ueber::Ueber(const Module1 &m, QWidget *parent) : QDialog(parent) {
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twips(4560), twips(2400), twips(1200), twips(375));
+    Handcursor::anbringen(this, {QStringLiteral("Command1")}, m);
     connect(Command1, &QPushButton::clicked, this, &Ueber::Command1_Click);
 
     Form_Load(m);
