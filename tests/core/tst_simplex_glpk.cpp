@@ -86,7 +86,7 @@ void ziele(Fall &f, Zufall &z) {
         f.zielLipid = 8;
         f.zielProtein = 32;
     } else if (wahl == 1) {
-        f.zielLipid = 16;
+        f.zielLipid = 18;
         f.zielProtein = 42;
     } else {
         f.zielLipid = z.gleich(2, 25);

@@ -41,6 +41,12 @@ struct Simplextabellen {
     std::vector<std::int16_t> Basis;    ///< basis column of row i, rows 1..n + 3
     std::int16_t Pivotzeile = 0;
 
+    // Scratch of the pivot step, kept to avoid allocating on every pivot.
+    bool RechteSeitenNichtNegativ = false; ///< every constraint row's right-hand side is known to be >= 0
+    std::vector<int> GeaenderteZeilen;     ///< rows the current pivot changed
+    std::vector<double> Pivotspalte;
+    std::vector<int> NichtNullSpalten;
+
     double &T(int i, int j) { return Tableau[static_cast<std::size_t>(i) * (Spalten + 1) + j]; }
     double T(int i, int j) const { return Tableau[static_cast<std::size_t>(i) * (Spalten + 1) + j]; }
     double E(int i, int j) const { return Einheitsmatrix[static_cast<std::size_t>(i) * (Einheitsgroesse + 1) + j]; }
@@ -51,6 +57,8 @@ struct Simplextabellen {
         Tableau.clear();
         Basis.clear();
         Pivotzeile = 0;
+        RechteSeitenNichtNegativ = false;
+        GeaenderteZeilen.clear();
     }
 };
 

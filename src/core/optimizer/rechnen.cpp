@@ -14,15 +14,52 @@ constexpr double Startquotient = 10000.0;
 // Phase 1 has found a composition when its objective's right-hand side is below this in magnitude.
 constexpr double Phase1Schranke = 1e-10;
 
-// Negates, in columns 1..R, every constraint row whose right-hand side is negative.
+// z(j) = z(j) - f * p(j) for j = von..bis: the elimination step, where the solver spends its time. The
+// clones use wider vector registers where the processor has them; each element is the same multiply and
+// subtract, so every clone gives the same result. (No AVX-512 clone: that target brings fused multiply-add,
+// which the compiler would use here and which rounds differently.)
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void zeileMinusVielfaches(double *__restrict z, const double *__restrict p, double f, int von, int bis) {
+    for (int j = von; j <= bis; ++j)
+        z[j] -= f * p[j];
+}
+
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void teileZeile(double *__restrict z, double p, int R) {
+    for (int j = 1; j <= R; ++j)
+        z[j] = z[j] / p;
+}
+
+void negiereZeile(double *zeile, int R) {
+    for (int j = 1; j <= R; ++j)
+        zeile[j] = -zeile[j];
+}
+
+// Negates, in columns 1..R, every constraint row whose right-hand side is negative. A row's right-hand side
+// changes only when a pivot touches the row, so once all are known to be nonnegative only the rows the last
+// pivot changed need a look; `s.RechteSeitenNichtNegativ` carries that knowledge between pivots.
 void negiereNegativeZeilen(Simplextabellen &s, int letzteZeile, int R) {
     const int W = s.Spalten + 1;
-    for (int i = 1; i <= letzteZeile; ++i) {
-        double *zeile = &s.Tableau[static_cast<std::size_t>(i) * W];
-        if (zeile[R] < 0.0)
-            for (int j = 1; j <= R; ++j)
-                zeile[j] = -zeile[j];
+    double *T = s.Tableau.data();
+    if (s.RechteSeitenNichtNegativ) {
+        for (const int i : s.GeaenderteZeilen) {
+            double *zeile = T + static_cast<std::size_t>(i) * W;
+            if (i <= letzteZeile && zeile[R] < 0.0)
+                negiereZeile(zeile, R);
+        }
+    } else {
+        for (int i = 1; i <= letzteZeile; ++i) {
+            double *zeile = T + static_cast<std::size_t>(i) * W;
+            if (zeile[R] < 0.0)
+                negiereZeile(zeile, R);
+        }
     }
+    s.GeaenderteZeilen.clear();
+    s.RechteSeitenNichtNegativ = true;
 }
 
 // One pivot on column `spalte` over constraint rows 1..letzteZeile, right-hand side in column R, eliminating
@@ -36,14 +73,20 @@ bool pivotiere(Simplextabellen &s, int spalte, int letzteZeile, int letzteElimin
     if (vorherNegieren)
         negiereNegativeZeilen(s, letzteZeile, R);
 
+    // The pivot column as it stands, for the ratio test and as the elimination factors.
+    std::vector<double> &f = s.Pivotspalte;
+    f.resize(static_cast<std::size_t>(letzteEliminationszeile) + 1);
+    for (int i = 1; i <= letzteEliminationszeile; ++i)
+        f[static_cast<std::size_t>(i)] = zeile(i)[spalte];
+
     // Ratio test: strictly smaller wins, so ties keep the lower row.
     s.Pivotzeile = 1;
     double besterQuotient = Startquotient;
     bool gefunden = false;
     for (int i = 1; i <= letzteZeile; ++i) {
-        const double *z = zeile(i);
-        if (z[spalte] > 0.0) {
-            const double q = z[R] / z[spalte];
+        const double a = f[static_cast<std::size_t>(i)];
+        if (a > 0.0) {
+            const double q = zeile(i)[R] / a;
             if (q < besterQuotient) {
                 s.Pivotzeile = static_cast<std::int16_t>(i);
                 besterQuotient = q;
@@ -56,32 +99,29 @@ bool pivotiere(Simplextabellen &s, int spalte, int letzteZeile, int letzteElimin
 
     const int r = s.Pivotzeile;
     double *pz = zeile(r);
-    const double p = pz[spalte];
-    for (int j = 1; j <= R; ++j)
-        pz[j] = pz[j] / p;
+    teileZeile(pz, f[static_cast<std::size_t>(r)], R);
+    s.GeaenderteZeilen.push_back(r);
 
-    // Elimination. Entries where the pivot row is 0 do not change, so a sparse pivot row is applied through
-    // the list of its nonzero columns.
-    thread_local std::vector<int> nichtNull;
+    // Elimination. Rows do not change where the pivot row is 0, so a sparse pivot row is applied through the
+    // list of its nonzero columns.
+    std::vector<int> &nichtNull = s.NichtNullSpalten;
     nichtNull.clear();
     for (int j = 1; j <= R; ++j)
         if (pz[j] != 0.0)
             nichtNull.push_back(j);
-    const bool duenn = static_cast<int>(nichtNull.size()) * 3 < R;
+    const bool duenn = static_cast<int>(nichtNull.size()) * 8 < R;
     for (int i = 1; i <= letzteEliminationszeile; ++i) {
-        if (i == r)
+        const double fi = f[static_cast<std::size_t>(i)];
+        if (i == r || fi == 0.0)
             continue;
         double *z = zeile(i);
-        const double f = z[spalte];
-        if (f == 0.0)
-            continue;
         if (duenn) {
             for (const int j : nichtNull)
-                z[j] -= f * pz[j];
+                z[j] -= fi * pz[j];
         } else {
-            for (int j = 1; j <= R; ++j)
-                z[j] -= f * pz[j];
+            zeileMinusVielfaches(z, pz, fi, 1, R);
         }
+        s.GeaenderteZeilen.push_back(i);
     }
     s.Basis[static_cast<std::size_t>(r)] = static_cast<std::int16_t>(spalte);
 
@@ -110,6 +150,8 @@ void ErstelleSimplextableau1(const Optimierungsmodell &modell, Simplextabellen &
     s.Spalten = R;
     s.Tableau.assign(static_cast<std::size_t>(n + 6) * (R + 1), 0.0);
     s.Basis.assign(static_cast<std::size_t>(n + 4), 0);
+    s.RechteSeitenNichtNegativ = false;
+    s.GeaenderteZeilen.clear();
 
     const double ziel1 = modell.Zielgehalt.wert(1);
     const double ziel2 = modell.Zielgehalt.wert(2);
@@ -185,6 +227,9 @@ void ErstelleSimplextableau2(Simplextabellen &s, int n, int MinMax, Tableauergeb
     const bool minimum = MinMax == KriteriumMinimum;
     for (int i = 1; i <= n + 4; ++i)
         s.T(i, R) = s.T(i, 2 * n + 4);
+    // The copied right-hand sides keep their signs, but whether they were all checked is not known here.
+    s.RechteSeitenNichtNegativ = false;
+    s.GeaenderteZeilen.clear();
     if (minimum)
         for (int j = 1; j <= R; ++j)
             s.T(zielzeile, j) = -s.T(zielzeile, j);

@@ -1,0 +1,236 @@
+// Laden and Rechnen on a run of 100 chosen components with fish meal, starch and oil (103 columns), beside
+// GLPK's simplex on the same linear program.
+#include "database/module1.h"
+#include "optimizer/kontrollsimplex.h"
+#include "optimizer/laden.h"
+#include "optimizer/rechnen.h"
+
+#include <benchmark/benchmark.h>
+#include <glpk.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace tarvelin;
+
+namespace {
+
+// A feed-like available list of 100 entries, all of them chosen; carp and trout targets; fish-meal type 2.
+void fuelle(Module1 &m) {
+    std::mt19937_64 gen(4711);
+    auto gleich = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gen); };
+    const double maxima[] = {5, 10, 15, 20, 25, 30, 40, 50};
+    m.Fischfutter1.leeren();
+    m.Fischfutter2.leeren();
+    for (int k = 1; k <= 100; ++k) {
+        const std::string text = "Crop " + std::to_string(k) + " (Commodity " + std::to_string(k) + ")";
+        m.Fischfutter1.anhaengen(text, "Commodity", "Cereals", "0");
+        m.Fischfutter2.anhaengen(text, "", "", "");
+        const bool konzentrat = k % 4 == 0;
+        m.WerteListe(1, static_cast<std::size_t>(k)) = konzentrat ? gleich(0.5, 12) : gleich(0.5, 20);
+        m.WerteListe(2, static_cast<std::size_t>(k)) = konzentrat ? gleich(35, 80) : gleich(5, 35);
+        m.WerteListe(3, static_cast<std::size_t>(k)) = k % 7 == 0 ? 0.0 : std::pow(10.0, gleich(-3, 0.5));
+        m.MaximalgehaltListe(static_cast<std::size_t>(k), 0) = maxima[gen() % 8];
+        m.MaximalgehaltListe(static_cast<std::size_t>(k), 1) = maxima[gen() % 8];
+        m.TrockenmasseListe(static_cast<std::size_t>(k)) = gleich(85, 95);
+        m.IFNListe(static_cast<std::size_t>(k)) = "1-00-000";
+    }
+    m.Fischartziel(1, 0) = 8;
+    m.Fischartziel(2, 0) = 32;
+    m.Fischartziel(1, 1) = 16;
+    m.Fischartziel(2, 1) = 42;
+    m.Fischmehlwerte(2, 1) = 9.5;
+    m.Fischmehlwerte(2, 2) = 68;
+}
+
+Laufoptionen standard() {
+    Laufoptionen o;
+    o.Schadstoffindex = 0; // mirror row 3
+    return o;
+}
+
+// GLPK on the model of the latest Laden.
+struct Glpk {
+    glp_prob *lp = nullptr;
+    glp_smcp parm;
+    explicit Glpk(const Optimierungsmodell &mo, bool maximieren) {
+        glp_init_smcp(&parm);
+        parm.msg_lev = GLP_MSG_OFF;
+        parm.presolve = GLP_OFF;
+        const int n = mo.AnzahlVariablen;
+        lp = glp_create_prob();
+        glp_set_obj_dir(lp, maximieren ? GLP_MAX : GLP_MIN);
+        glp_add_rows(lp, 3);
+        glp_set_row_bnds(lp, 1, GLP_FX, mo.Zielgehalt.wert(1), mo.Zielgehalt.wert(1));
+        glp_set_row_bnds(lp, 2, GLP_FX, mo.Zielgehalt.wert(2), mo.Zielgehalt.wert(2));
+        glp_set_row_bnds(lp, 3, GLP_FX, 1.0, 1.0);
+        glp_add_cols(lp, n);
+        std::vector<int> ia{0}, ja{0};
+        std::vector<double> ar{0};
+        for (int j = 1; j <= n; ++j) {
+            const auto c = static_cast<std::size_t>(j);
+            glp_set_col_bnds(lp, j, GLP_DB, 0.0, mo.MaxAnteil.wert(c) / 100.0);
+            glp_set_obj_coef(lp, j, mo.Koeffizienten.wert(3, c));
+            const double a[3] = {mo.Koeffizienten.wert(1, c), mo.Koeffizienten.wert(2, c), 1.0};
+            for (int i = 1; i <= 3; ++i) {
+                ia.push_back(i);
+                ja.push_back(j);
+                ar.push_back(a[i - 1]);
+            }
+        }
+        glp_load_matrix(lp, static_cast<int>(ia.size()) - 1, ia.data(), ja.data(), ar.data());
+    }
+    ~Glpk() { glp_delete_prob(lp); }
+    double loese() {
+        glp_std_basis(lp);
+        glp_simplex(lp, &parm);
+        return glp_get_obj_val(lp);
+    }
+};
+
+void BM_Laden(benchmark::State &state) {
+    Module1 m;
+    fuelle(m);
+    for (auto _ : state) {
+        Laden(m, standard());
+        benchmark::DoNotOptimize(m.Modell.Rueckstandssumme);
+    }
+}
+BENCHMARK(BM_Laden);
+
+template <int Kriterium> void BM_Rechnen(benchmark::State &state) {
+    Module1 m;
+    fuelle(m);
+    Laden(m, standard());
+    for (auto _ : state) {
+        Rechnen(m, Kriterium);
+        benchmark::DoNotOptimize(m.Ergebnis.Zielwert);
+    }
+}
+BENCHMARK(BM_Rechnen<KriteriumMaximum>)->Name("BM_Rechnen/maximum");
+BENCHMARK(BM_Rechnen<KriteriumMinimum>)->Name("BM_Rechnen/minimum");
+
+template <int Kriterium> void BM_NurTableau(benchmark::State &state) {
+    Module1 m;
+    fuelle(m);
+    Laden(m, standard());
+    for (auto _ : state) {
+        RechnenUngeprueft(m, Kriterium);
+        benchmark::DoNotOptimize(m.Ergebnis.Zielwert);
+    }
+}
+BENCHMARK(BM_NurTableau<KriteriumMaximum>)->Name("BM_NurTableau/maximum");
+BENCHMARK(BM_NurTableau<KriteriumMinimum>)->Name("BM_NurTableau/minimum");
+
+template <int Kriterium> void BM_NurKontrollsimplex(benchmark::State &state) {
+    Module1 m;
+    fuelle(m);
+    Laden(m, standard());
+    const Kontrollproblem p = Kontrollproblem::aus(m.Modell);
+    for (auto _ : state) {
+        const Kontrollloesung k = loeseKontrollsimplex(p, Kriterium == KriteriumMaximum);
+        benchmark::DoNotOptimize(k.Zielwert);
+    }
+}
+BENCHMARK(BM_NurKontrollsimplex<KriteriumMaximum>)->Name("BM_NurKontrollsimplex/maximum");
+BENCHMARK(BM_NurKontrollsimplex<KriteriumMinimum>)->Name("BM_NurKontrollsimplex/minimum");
+
+template <int Kriterium> void BM_Glpk(benchmark::State &state) {
+    Module1 m;
+    fuelle(m);
+    Laden(m, standard());
+    Glpk g(m.Modell, Kriterium == KriteriumMaximum);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g.loese());
+}
+BENCHMARK(BM_Glpk<KriteriumMaximum>)->Name("BM_Glpk/maximum");
+BENCHMARK(BM_Glpk<KriteriumMinimum>)->Name("BM_Glpk/minimum");
+
+// GLPK from the model: its problem built, solved from the standard basis, deleted.
+template <int Kriterium> void BM_GlpkMitAufbau(benchmark::State &state) {
+    Module1 m;
+    fuelle(m);
+    Laden(m, standard());
+    for (auto _ : state) {
+        Glpk g(m.Modell, Kriterium == KriteriumMaximum);
+        benchmark::DoNotOptimize(g.loese());
+    }
+}
+BENCHMARK(BM_GlpkMitAufbau<KriteriumMaximum>)->Name("BM_GlpkMitAufbau/maximum");
+BENCHMARK(BM_GlpkMitAufbau<KriteriumMinimum>)->Name("BM_GlpkMitAufbau/minimum");
+
+template <int Kriterium> void BM_LadenUndRechnen(benchmark::State &state) {
+    Module1 m;
+    fuelle(m);
+    for (auto _ : state) {
+        Laden(m, standard());
+        Rechnen(m, Kriterium);
+        benchmark::DoNotOptimize(m.Ergebnis.Zielwert);
+    }
+}
+BENCHMARK(BM_LadenUndRechnen<KriteriumMaximum>)->Name("BM_LadenUndRechnen/maximum");
+
+// The sixteen scenario runs back to back: PC, CC, F in their eight combinations, MRBD off and on.
+void BM_SechzehnSzenarien(benchmark::State &state) {
+    Module1 m;
+    fuelle(m);
+    for (auto _ : state) {
+        for (int szenario = 0; szenario < 16; ++szenario) {
+            Laufoptionen o = standard();
+            o.Check1 = szenario & 1;
+            o.Check4 = (szenario >> 1) & 1;
+            o.Check5 = (szenario >> 2) & 1;
+            o.Check2 = (szenario >> 3) & 1;
+            Laden(m, o);
+            Rechnen(m, KriteriumMaximum);
+            benchmark::DoNotOptimize(m.Ergebnis.Zielwert);
+        }
+    }
+}
+BENCHMARK(BM_SechzehnSzenarien);
+
+// Best time per call over several batches, in microseconds.
+template <typename F> double mikrosekunden(F &&f) {
+    double best = 1e300;
+    for (int batch = 0; batch < 20; ++batch) {
+        const auto start = std::chrono::steady_clock::now();
+        constexpr int wiederholungen = 200;
+        for (int i = 0; i < wiederholungen; ++i)
+            f();
+        const std::chrono::duration<double, std::micro> d = std::chrono::steady_clock::now() - start;
+        best = std::min(best, d.count() / wiederholungen);
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    // The ratio of the whole Rechnen (both solvers) to GLPK's simplex on the same problem, same run.
+    Module1 m;
+    fuelle(m);
+    Laden(m, standard());
+    for (int kriterium : {KriteriumMaximum, KriteriumMinimum}) {
+        Glpk g(m.Modell, kriterium == KriteriumMaximum);
+        volatile double senke = 0;
+        const double rechnen = mikrosekunden([&] {
+            Rechnen(m, kriterium);
+            senke = m.Ergebnis.Zielwert;
+        });
+        const double glpk = mikrosekunden([&] { senke = g.loese(); });
+        std::printf("%s, n = %d: Rechnen %.2f us, GLPK %.2f us, ratio %.3f (burden %.6f, GLPK %.6f)\n",
+                    kriterium == KriteriumMaximum ? "maximum" : "minimum", m.Modell.AnzahlVariablen, rechnen, glpk,
+                    rechnen / glpk, m.Ergebnis.Zielwert, g.loese());
+    }
+    return 0;
+}
