@@ -832,6 +832,31 @@ private slots:
         QCOMPARE(h.Fischfutter1->count(), 5);
     }
 
+    void ereignisfilter() {
+        Module1 m;
+        Hauptform h(m);
+        int gesehen = 0;
+        h.ereignisfilter(h.Suche, [&](QEvent *e) {
+            if (e->type() != QEvent::KeyPress)
+                return false;
+            ++gesehen;
+            return static_cast<QKeyEvent *>(e)->key() == Qt::Key_X;
+        });
+        h.Suche->clear();
+        QTest::keyClick(h.Suche, Qt::Key_X);
+        QTest::keyClick(h.Suche, Qt::Key_Y);
+        QCOMPARE(gesehen, 2);
+        QCOMPARE(h.Suche->text(), QStringLiteral("y"));
+        // A watched control that goes away takes its filters with it.
+        auto *feld = new QLineEdit(&h);
+        h.ereignisfilter(feld, [&](QEvent *) { return ++gesehen, false; });
+        delete feld;
+        auto *neu = new QLineEdit(&h);
+        const int vorher = gesehen;
+        QTest::keyClick(neu, Qt::Key_A);
+        QCOMPARE(gesehen, vorher);
+    }
+
     void viele_Stoffe_und_Komponenten() {
         // The 99th substance, carried by 120 records.
         QByteArray kopf = "Category\tCrop\tCommodity\tIFN Code\tCP (%)\tCL (%)\tDM(%)\tmax carp(%)\tmax trout (%)";

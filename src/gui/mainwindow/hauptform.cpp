@@ -112,7 +112,14 @@ Hauptform::Hauptform(Module1 &m, QWidget *parent) : QMainWindow(parent), m_m(m) 
     verbindeSzenarien();
 }
 
-Hauptform::~Hauptform() = default;
+Hauptform::~Hauptform() {
+    // The watched controls outlive this part of the window by a moment: let no event or signal reach it then.
+    for (const auto &eintrag : m_filter) {
+        eintrag.first->removeEventFilter(this);
+        disconnect(eintrag.first, &QObject::destroyed, this, nullptr);
+    }
+    m_filter.clear();
+}
 
 void Hauptform::baueSteuerelemente() {
     auto *flaeche = new QWidget(this);
@@ -396,8 +403,10 @@ void Hauptform::ergebnisVerbergen() {
 }
 
 void Hauptform::ereignisfilter(QObject *ziel, std::function<bool(QEvent *)> filter) {
-    if (m_filter.find(ziel) == m_filter.end())
+    if (m_filter.find(ziel) == m_filter.end()) {
         ziel->installEventFilter(this);
+        connect(ziel, &QObject::destroyed, this, [this, ziel] { m_filter.erase(ziel); });
+    }
     m_filter.emplace(ziel, std::move(filter));
 }
 
