@@ -64,7 +64,8 @@ private slots:
     void handcursorPopup();
     void ersatzcursorOhneDatei_data();
     void ersatzcursorOhneDatei();
-    void gruppeGleichnamigerKnoepfe();
+    void gruppeVonKnoepfen_data();
+    void gruppeVonKnoepfen();
 
 private:
     std::unique_ptr<QTemporaryDir> m_ordner;
@@ -298,25 +299,36 @@ void TestHilfe::ersatzcursorOhneDatei() {
     QCOMPARE(knopf->cursor().shape(), Qt::PointingHandCursor);
 }
 
-void TestHilfe::gruppeGleichnamigerKnoepfe() {
+void TestHilfe::gruppeVonKnoepfen_data() {
+    QTest::addColumn<bool>("gleicheNamen");
+    QTest::newRow("one name") << true;
+    QTest::newRow("listed together") << false;
+}
+
+void TestHilfe::gruppeVonKnoepfen() {
+    QFETCH(bool, gleicheNamen);
     m_h->hide(); // the mouse goes to the topmost window under it
     QWidget fenster;
-    QList<QPushButton *> knoepfe;
+    QList<QWidget *> knoepfe;
     for (int i = 0; i < 3; ++i) {
         auto *k = new QPushButton("Details", &fenster);
-        k->setObjectName("Command4");
+        k->setObjectName(gleicheNamen ? QString("Command4") : QString("Command4_%1").arg(i));
         k->move(0, 40 * i);
         knoepfe << k;
     }
     fenster.resize(200, 200);
     fenster.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenster));
-    Handcursor::anbringen(&fenster, {"Command4"}, std::filesystem::path(TARVELIN_INPUT_DIR));
     // Applying it twice changes nothing.
-    Handcursor::anbringen(&fenster, {"Command4"}, std::filesystem::path(TARVELIN_INPUT_DIR));
+    for (int mal = 0; mal < 2; ++mal) {
+        if (gleicheNamen)
+            Handcursor::anbringen(&fenster, {"Command4"}, *m_m);
+        else
+            Handcursor::anbringenGruppe(knoepfe, *m_m);
+    }
     QCOMPARE(knoepfe[1]->findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
     ueberfahren(knoepfe[1]);
-    for (QPushButton *k : knoepfe)
+    for (QWidget *k : knoepfe)
         QVERIFY(istHandAusDatei(k));
 }
 

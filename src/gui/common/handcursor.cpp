@@ -101,6 +101,26 @@ void beobachten(QWidget *control, const std::function<void()> &aktion) {
 
 using Pfadquelle = std::function<std::filesystem::path()>;
 
+void gruppeAnbringen(const QList<QWidget *> &gruppe, const Pfadquelle &pfad) {
+    QList<QPointer<QWidget>> neu;
+    for (QWidget *w : gruppe)
+        if (w && !w->property(MarkeEigenschaft).toBool())
+            neu << QPointer<QWidget>(w);
+    if (neu.isEmpty())
+        return;
+    auto mitglieder = std::make_shared<QList<QPointer<QWidget>>>(neu);
+    for (const auto &w : neu) {
+        w->setProperty(MarkeEigenschaft, true);
+        beobachten(w, [mitglieder, pfad] {
+            const QCursor hand = Handcursor::laden(Handcursor::datei(pfad()));
+            for (const auto &m : std::as_const(*mitglieder))
+                if (m)
+                    for (QWidget *f : flaechen(m))
+                        f->setCursor(hand);
+        });
+    }
+}
+
 void anbringenMit(QWidget *fenster, const QStringList &namen, const Pfadquelle &pfad) {
     if (!fenster)
         return;
@@ -109,23 +129,7 @@ void anbringenMit(QWidget *fenster, const QStringList &namen, const Pfadquelle &
         if (fenster->objectName() == name)
             gruppe << fenster;
         gruppe << fenster->findChildren<QWidget *>(name);
-        QList<QPointer<QWidget>> neu;
-        for (QWidget *w : std::as_const(gruppe))
-            if (!w->property(MarkeEigenschaft).toBool())
-                neu << QPointer<QWidget>(w);
-        if (neu.isEmpty())
-            continue;
-        auto mitglieder = std::make_shared<QList<QPointer<QWidget>>>(neu);
-        for (const auto &w : neu) {
-            w->setProperty(MarkeEigenschaft, true);
-            beobachten(w, [mitglieder, pfad] {
-                const QCursor hand = Handcursor::laden(Handcursor::datei(pfad()));
-                for (const auto &m : std::as_const(*mitglieder))
-                    if (m)
-                        for (QWidget *f : flaechen(m))
-                            f->setCursor(hand);
-            });
-        }
+        gruppeAnbringen(gruppe, pfad);
     }
 }
 
@@ -160,6 +164,11 @@ std::filesystem::path Handcursor::datenpfad(const Module1 &m) {
 void Handcursor::anbringen(QWidget *fenster, const QStringList &namen, const Module1 &m) {
     const Module1 *modul = &m;
     anbringenMit(fenster, namen, [modul] { return datenpfad(*modul); });
+}
+
+void Handcursor::anbringenGruppe(const QList<QWidget *> &gruppe, const Module1 &m) {
+    const Module1 *modul = &m;
+    gruppeAnbringen(gruppe, [modul] { return datenpfad(*modul); });
 }
 
 void Handcursor::anbringenWenn(QWidget *control, std::function<bool()> bedingung, const Module1 &m) {

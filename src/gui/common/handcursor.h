@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +35,10 @@ public:
     /// before the main window has set it (the start screen). While it is still unset, the folder "Input" below
     /// the current directory is used, which is where it will point.
     static void anbringen(QWidget *fenster, const QStringList &namen, const Module1 &m);
+
+    /// The given controls form one group: moving over any of them gives the hand to all of them (a row of
+    /// buttons that belong together, such as the "Details" buttons of the scenario table).
+    static void anbringenGruppe(const QList<QWidget *> &gruppe, const Module1 &m);
 
     /// On mouse-over, `control` shows the hand while `bedingung()` holds and the default pointer otherwise.
     static void anbringenWenn(QWidget *control, std::function<bool()> bedingung, const Module1 &m);
