@@ -103,7 +103,7 @@ Hauptform::Hauptform(Module1 &m, QWidget *parent) : QMainWindow(parent), m_m(m) 
     setWindowTitle(QStringLiteral("Tarvelin"));
     baueSteuerelemente();
     baueMenues();
-    resize(twips(17400), twips(5700) + menuBar()->sizeHint().height());
+    resize(twips(17700), twips(5700) + menuBar()->sizeHint().height());
 
     verbindeEditor();
     verbindeHilfe();
@@ -152,7 +152,7 @@ void Hauptform::baueSteuerelemente() {
     auto check = [flaeche](QCheckBox *&ziel, const char *name, const QString &text, int o) {
         ziel = new QCheckBox(text, flaeche);
         ziel->setObjectName(QLatin1String(name));
-        setzen(ziel, 8120, o, 4700, 285);
+        setzen(ziel, 8120, o, 4500, 285);
         ziel->setChecked(true);
         ziel->hide();
     };
@@ -209,7 +209,7 @@ void Hauptform::baueSteuerelemente() {
     label(Label1, "Label1", "Components in optimization", 8120, 120, 2800, 255);
     Fischfutter2 = new QListWidget(flaeche);
     Fischfutter2->setObjectName(QStringLiteral("Fischfutter2"));
-    setzen(Fischfutter2, 8120, 420, 2800, 2535);
+    setzen(Fischfutter2, 8120, 420, 3880, 2535);
     for (QListWidget *l : {Fischfutter1, Fischfutter2})
         l->setSelectionMode(QAbstractItemView::ExtendedSelection);
     knopf(Rein, "Rein", "--->", 6960, 900, 1000, 375);
@@ -238,13 +238,13 @@ void Hauptform::baueSteuerelemente() {
     check(Check4, "Check4", QStringLiteral("add starch as feed component (CC)"), 3360);
     check(Check5, "Check5", QStringLiteral("add oil as feed component (F)"), 3670);
     check(Check2, "Check2", QStringLiteral("\"maximum reasonable balanced diet (MRBD)\""), 3980);
-    bild(Image5, "Image5", 12900, 3050, false);
-    bild(Image7, "Image7", 12900, 3360, false);
-    bild(Image8, "Image8", 12900, 3670, false);
-    bild(Image4, "Image4", 12900, 3980, false);
+    bild(Image5, "Image5", 12700, 3050, false);
+    bild(Image7, "Image7", 12700, 3360, false);
+    bild(Image8, "Image8", 12700, 3670, false);
+    bild(Image4, "Image4", 12700, 3980, false);
     Frame1 = new QGroupBox(QStringLiteral("Criteria"), flaeche);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    setzen(Frame1, 11160, 420, 1680, 1020);
+    setzen(Frame1, 13200, 300, 1800, 1020);
     Option1 = new QRadioButton(QStringLiteral("Minimum"), Frame1);
     Option1->setObjectName(QStringLiteral("Option1"));
     setzen(Option1, 120, 330, 1440, 300);
@@ -254,10 +254,10 @@ void Hauptform::baueSteuerelemente() {
     Option2->setChecked(true);
     Option1->setEnabled(false);
     Frame1->hide();
-    bild(Image3, "Image3", 12900, 420, false);
-    combo(MinMax, "MinMax", 11160, 1560, 1680);
-    combo(Fischarten, "Fischarten", 11160, 1980, 1680);
-    knopf(Optimierung2, "Optimierung2", "Optimize all Scenarios", 11160, 2520, 1680, 495);
+    bild(Image3, "Image3", 15030, 300, false);
+    combo(MinMax, "MinMax", 15240, 300, 2280);
+    combo(Fischarten, "Fischarten", 15240, 720, 2280);
+    knopf(Optimierung2, "Optimierung2", "Optimize all Scenarios", 15240, 1920, 2280, 495);
     Optimierung2->hide();
 
     // Optimization, result and exit.
