@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvelin {
@@ -45,7 +46,7 @@ struct Simplextabellen {
     bool RechteSeitenNichtNegativ = false; ///< every constraint row's right-hand side is known to be >= 0
     std::vector<int> GeaenderteZeilen;     ///< rows the current pivot changed
     std::vector<double> Pivotspalte;
-    std::vector<int> NichtNullSpalten;
+    std::vector<std::pair<int, int>> Abschnitte; ///< column stretches of the pivot row that hold nonzeros
 
     double &T(int i, int j) { return Tableau[static_cast<std::size_t>(i) * (Spalten + 1) + j]; }
     double T(int i, int j) const { return Tableau[static_cast<std::size_t>(i) * (Spalten + 1) + j]; }

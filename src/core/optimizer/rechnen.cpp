@@ -4,6 +4,7 @@
 #include "optimizer/kontrollsimplex.h"
 
 #include <cmath>
+#include <utility>
 
 namespace tarvelin {
 
@@ -13,6 +14,9 @@ namespace {
 constexpr double Startquotient = 10000.0;
 // Phase 1 has found a composition when its objective's right-hand side is below this in magnitude.
 constexpr double Phase1Schranke = 1e-10;
+// Zeros between two nonzero entries of a pivot row up to this many columns apart are worked through rather
+// than skipped, which is faster for short gaps.
+constexpr int Abschnittsluecke = 8;
 
 // z(j) = z(j) - f * p(j) for j = von..bis: the elimination step, where the solver spends its time. The
 // clones use wider vector registers where the processor has them; each element is the same multiply and
@@ -29,8 +33,8 @@ void zeileMinusVielfaches(double *__restrict z, const double *__restrict p, doub
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
 __attribute__((target_clones("avx2", "default")))
 #endif
-void teileZeile(double *__restrict z, double p, int R) {
-    for (int j = 1; j <= R; ++j)
+void teileZeile(double *__restrict z, double p, int von, int bis) {
+    for (int j = von; j <= bis; ++j)
         z[j] = z[j] / p;
 }
 
@@ -97,30 +101,34 @@ bool pivotiere(Simplextabellen &s, int spalte, int letzteZeile, int letzteElimin
     if (!gefunden)
         return false;
 
+    // The pivot row divided by the pivot element, and the elimination. Where the pivot row is 0 nothing
+    // changes (the pivot is positive, and a row minus a multiple of 0 is the row), so both work only on the
+    // stretches of the pivot row that hold nonzero entries: the share columns are mostly full, the slack
+    // columns mostly empty.
     const int r = s.Pivotzeile;
     double *pz = zeile(r);
-    teileZeile(pz, f[static_cast<std::size_t>(r)], R);
+    std::vector<std::pair<int, int>> &abschnitte = s.Abschnitte;
+    abschnitte.clear();
+    for (int j = 1; j <= R; ++j) {
+        if (pz[j] == 0.0)
+            continue;
+        if (!abschnitte.empty() && j - abschnitte.back().second <= Abschnittsluecke)
+            abschnitte.back().second = j;
+        else
+            abschnitte.emplace_back(j, j);
+    }
+    const double p = f[static_cast<std::size_t>(r)];
+    for (const auto &[von, bis] : abschnitte)
+        teileZeile(pz, p, von, bis);
     s.GeaenderteZeilen.push_back(r);
 
-    // Elimination. Rows do not change where the pivot row is 0, so a sparse pivot row is applied through the
-    // list of its nonzero columns.
-    std::vector<int> &nichtNull = s.NichtNullSpalten;
-    nichtNull.clear();
-    for (int j = 1; j <= R; ++j)
-        if (pz[j] != 0.0)
-            nichtNull.push_back(j);
-    const bool duenn = static_cast<int>(nichtNull.size()) * 8 < R;
     for (int i = 1; i <= letzteEliminationszeile; ++i) {
         const double fi = f[static_cast<std::size_t>(i)];
         if (i == r || fi == 0.0)
             continue;
         double *z = zeile(i);
-        if (duenn) {
-            for (const int j : nichtNull)
-                z[j] -= fi * pz[j];
-        } else {
-            zeileMinusVielfaches(z, pz, fi, 1, R);
-        }
+        for (const auto &[von, bis] : abschnitte)
+            zeileMinusVielfaches(z, pz, fi, von, bis);
         s.GeaenderteZeilen.push_back(i);
     }
     s.Basis[static_cast<std::size_t>(r)] = static_cast<std::int16_t>(spalte);
