@@ -763,6 +763,7 @@ private slots:
     void imEditor_data() {
         QTest::addColumn<QString>("was");
         QTest::newRow("e&xit does Done") << "exit";
+        QTest::newRow("Ctrl+E does Done") << "Ctrl+E";
         QTest::newRow("window frame cancels, then asks") << "frame";
         QTest::newRow("save finishes the editor first") << "save";
     }
@@ -777,8 +778,14 @@ private slots:
         QCOMPARE(h.Ende->text(), QStringLiteral("Done"));
         h.Schadstoffname->setText("Omega");
         QSignalSpy ende(&h, &Hauptform::programmBeendet);
-        if (was == "exit") {
-            h.exit->trigger();
+        if (was == "exit" || was == "Ctrl+E") {
+            if (was == "exit") {
+                h.exit->trigger();
+            } else {
+                h.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&h));
+                QTest::keyClick(h.Schadstoffname, Qt::Key_E, Qt::ControlModifier);
+            }
             QCOMPARE(ende.count(), 0);
             QVERIFY(h.isVisible());
             QCOMPARE(texte(h.Schadstoffliste).last(), QStringLiteral("Omega"));
