@@ -49,8 +49,13 @@ private slots:
     void eineSpalteEinDurchgang();
     void ungeprueftGleichGeprueftBeiGewoehnlichenDaten();
     void fehlgeschlagenerLaufLaesstAltesErgebnis();
-    void keinePivotzeileMitLoesung();
-    void kuenstlicheSpalteInDerBasis();
+    void kleineGehalte();
+    void quotientenGrenze_data();
+    void quotientenGrenze();
+    void keinePivotzeile();
+    void ohneSpalten();
+    void entarteteFaelle_data();
+    void entarteteFaelle();
 };
 
 void TestRechnen::beispiel_data() {
@@ -181,36 +186,114 @@ void TestRechnen::fehlgeschlagenerLaufLaesstAltesErgebnis() {
     QCOMPARE(m.Ergebnis.Ergebnisanteil(1), altAnteil);
 }
 
-void TestRechnen::keinePivotzeileMitLoesung() {
-    // A component with a tiny lipid and protein content: a ratio test meets only ratios beyond the cap and the
-    // tableau gives up, but the problem has an answer, which is reported.
+void TestRechnen::kleineGehalte() {
+    // Contents far below the targets' scale: ratios in the lipid and protein rows are large, and the answer
+    // must still be found.
     Module1 m;
     setzeModell(m, 0.0001, 0.0001, {{0.00001, 0.00001, 1, 100}, {0.0001, 0.0001, 3, 100}, {0.001, 0.001, 2, 100}});
-    const Tableauergebnis t = RechnenMitTableau(m.Modell, KriteriumMaximum, m.Simplex, m.Ergebnis.Rueckstandswerte);
     Rechnen(m, KriteriumMaximum);
     QVERIFY(m.Ergebnis.Loesbar);
     QVERIFY2(std::fabs(m.Ergebnis.Zielwert - 3.0) < 1e-9, qPrintable(QString::number(m.Ergebnis.Zielwert, 'g', 17)));
-    QVERIFY(!t.Loesbar || std::fabs(t.Zielwert - 3.0) < 1e-9);
 }
 
-void TestRechnen::kuenstlicheSpalteInDerBasis() {
-    // Components in the targets' ratio make the balance rows dependent: the reported composition must still
-    // meet the targets and reach the optimum.
-    for (int kriterium : {KriteriumMaximum, KriteriumMinimum}) {
-        Module1 m;
-        setzeModell(m, 8, 32, {{8, 32, 1, 100}, {4, 16, 2, 60}, {12, 48, 3, 60}, {16, 64, 5, 10}});
-        Rechnen(m, kriterium);
-        QVERIFY(m.Ergebnis.Loesbar);
-        const Kontrollproblem p = Kontrollproblem::aus(m.Modell);
-        std::vector<double> x(5, 0.0);
-        for (int c = 1; c <= 4; ++c)
-            x[static_cast<std::size_t>(c)] = m.Ergebnis.Ergebnisanteil(c) / 100.0;
-        QVERIFY2(p.erfuellt(x, 1e-7), qPrintable(QString::number(p.groessteVerletzung(x))));
-        // Maximum: 2 * 0.5 + 3 * 0.4 + 5 * 0.1? (4, 16) and (12, 48) must balance: 0.5 * 4 + 0.5 * 12 = 8.
-        const Kontrollloesung k = loeseKontrollsimplex(p, kriterium == KriteriumMaximum);
-        QCOMPARE(k.Status, Kontrollstatus::Optimal);
-        QVERIFY(p.gleichesOptimum(m.Ergebnis.Zielwert, k.Zielwert));
+void TestRechnen::quotientenGrenze_data() {
+    QTest::addColumn<double>("schranke");
+    QTest::addColumn<bool>("pivotzeile");
+    // The slack column of a bound row: its only positive entry is 1, against the bound as a fraction.
+    QTest::newRow("ratio 9999.5") << 999950.0 << true;
+    QTest::newRow("ratio 10000") << 1000000.0 << false;
+    QTest::newRow("ratio 20000") << 2000000.0 << false;
+}
+
+void TestRechnen::quotientenGrenze() {
+    QFETCH(double, schranke);
+    QFETCH(bool, pivotzeile);
+    Module1 m;
+    setzeModell(m, 10, 40, {{10, 40, 1, schranke}});
+    const int n = 1;
+    ErstelleEinheitsmatrix(m.Simplex, n);
+    ErstelleSimplextableau1(m.Modell, m.Simplex, m.Ergebnis.Rueckstandswerte);
+    QCOMPARE(Pivotsuche(m.Simplex, n, n + 1), pivotzeile);
+    if (pivotzeile)
+        QCOMPARE(m.Simplex.Pivotzeile, std::int16_t{4});
+}
+
+void TestRechnen::keinePivotzeile() {
+    // Targets far out of reach: the tableau stops at a ratio test without a row; the run is not solvable,
+    // which the check confirms.
+    Module1 m;
+    setzeModell(m, 2e6, 2e6, {{2e6, 1, 1, 100}, {10, 2e6, 1, 32}});
+    const Tableauergebnis t = RechnenMitTableau(m.Modell, KriteriumMaximum, m.Simplex, m.Ergebnis.Rueckstandswerte);
+    QVERIFY(t.KeinePivotzeile);
+    QVERIFY(!t.Loesbar);
+    m.Ergebnis.Loesbar = true;
+    Rechnen(m, KriteriumMaximum);
+    QVERIFY(!m.Ergebnis.Loesbar);
+}
+
+void TestRechnen::ohneSpalten() {
+    Module1 m;
+    setzeModell(m, 8, 32, {});
+    m.Ergebnis.Loesbar = true;
+    Rechnen(m, KriteriumMaximum);
+    QVERIFY(!m.Ergebnis.Loesbar);
+}
+
+void TestRechnen::entarteteFaelle_data() {
+    // Components on the targets (8, 32) or in their ratio, where the tableau alone goes wrong: each row names
+    // what it reports there, and the answer a run must give instead.
+    QTest::addColumn<QList<QList<double>>>("spalten"); // lipid, protein, residue, bound
+    QTest::addColumn<int>("kriterium");
+    QTest::addColumn<double>("zielwert");
+    QTest::addColumn<QString>("tableauAllein");
+    QTest::newRow("constraints broken, reported as solvable")
+        << QList<QList<double>>{{8, 32, 0, 100}, {20, 10, 3, 50}} << KriteriumMaximum << 0.0 << "infeasible";
+    QTest::newRow("feasible, not optimal")
+        << QList<QList<double>>{{10, 20, 3, 25}, {2, 8, 1, 50}, {16, 64, 0, 50}, {8, 32, 2, 100}} << KriteriumMaximum
+        << 2.0 << "suboptimal";
+    QTest::newRow("solvable, reported as not solvable")
+        << QList<QList<double>>{{10, 20, 3, 100}, {4, 16, 0, 50}, {12, 48, 3, 100}, {3, 60, 2, 10}} << KriteriumMaximum
+        << 1.9175 << "unsolved";
+    QTest::newRow("minimum, constraints broken")
+        << QList<QList<double>>{{8, 32, 3, 100}, {20, 10, 2, 0}, {100, 0, 1, 10}, {8, 32, 2, 100}} << KriteriumMinimum
+        << 2.0 << "infeasible";
+}
+
+void TestRechnen::entarteteFaelle() {
+    QFETCH(QList<QList<double>>, spalten);
+    QFETCH(int, kriterium);
+    QFETCH(double, zielwert);
+    QFETCH(QString, tableauAllein);
+    std::vector<Spalte> sp;
+    for (const auto &z : spalten)
+        sp.push_back({z[0], z[1], z[2], z[3]});
+    const int n = static_cast<int>(sp.size());
+
+    Module1 roh;
+    setzeModell(roh, 8, 32, sp);
+    RechnenUngeprueft(roh, kriterium);
+    const Kontrollproblem p = Kontrollproblem::aus(roh.Modell);
+    std::vector<double> x(static_cast<std::size_t>(n) + 1, 0.0);
+    for (int c = 1; c <= n; ++c)
+        x[static_cast<std::size_t>(c)] = roh.Ergebnis.Ergebnisanteil(c) / 100.0;
+    if (tableauAllein == "unsolved") {
+        QVERIFY(!roh.Ergebnis.Loesbar);
+    } else {
+        QVERIFY(roh.Ergebnis.Loesbar);
+        QCOMPARE(p.erfuellt(x, 1e-7), tableauAllein == "suboptimal");
+        QVERIFY(std::fabs(roh.Ergebnis.Zielwert - zielwert) > 0.1);
     }
+
+    Module1 m;
+    setzeModell(m, 8, 32, sp);
+    Rechnen(m, kriterium);
+    QVERIFY(m.Ergebnis.Loesbar);
+    QVERIFY2(std::fabs(m.Ergebnis.Zielwert - zielwert) < 1e-12,
+             qPrintable(QString::number(m.Ergebnis.Zielwert, 'g', 17)));
+    for (int c = 1; c <= n; ++c)
+        x[static_cast<std::size_t>(c)] = m.Ergebnis.Ergebnisanteil(c) / 100.0;
+    QVERIFY2(p.erfuellt(x, 1e-12), qPrintable(QString::number(p.groessteVerletzung(x))));
+    QVERIFY(std::fabs(p.belastung(x) - zielwert) < 1e-12);
 }
 
 QTEST_APPLESS_MAIN(TestRechnen)
