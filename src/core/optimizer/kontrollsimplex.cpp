@@ -122,34 +122,37 @@ public:
 
     Kontrollloesung loese(const Dreizeilenproblem &p) {
         Kontrollloesung ergebnis;
+        const auto ende = [&](Kontrollstatus status) {
+            ergebnis.Status = status;
+            ergebnis.Iterationen = m_iterationen;
+            return ergebnis;
+        };
+        // Data that are not numbers give no answer; a negative bound leaves no composition.
         for (double v : m_spalte)
             if (!std::isfinite(v))
-                return ergebnis.Status = Kontrollstatus::Abgebrochen, ergebnis;
+                return ende(Kontrollstatus::Abgebrochen);
+        for (double v : m_b)
+            if (!std::isfinite(v))
+                return ende(Kontrollstatus::Abgebrochen);
         for (int j = 0; j < m_n; ++j) {
             const auto sj = static_cast<std::size_t>(j);
             if (std::isnan(m_oben[sj]) || !std::isfinite(m_phase2Kosten[sj]))
-                return ergebnis.Status = Kontrollstatus::Abgebrochen, ergebnis;
+                return ende(Kontrollstatus::Abgebrochen);
             if (m_oben[sj] < -Zulaessigkeitstoleranz)
-                return ergebnis.Status = Kontrollstatus::Unloesbar, ergebnis;
+                return ende(Kontrollstatus::Unloesbar);
             m_oben[sj] = std::max(0.0, m_oben[sj]);
         }
 
         // Phase 1: minimise the sum of the artificial variables.
         for (int j = m_n; j < m_N; ++j)
             m_kosten[static_cast<std::size_t>(j)] = 1.0;
-        if (!iteriere(true)) {
-            ergebnis.Status = Kontrollstatus::Abgebrochen;
-            ergebnis.Iterationen = m_iterationen;
-            return ergebnis;
-        }
+        if (!iteriere(true))
+            return ende(Kontrollstatus::Abgebrochen);
         double rest = 0.0;
         for (int j = m_n; j < m_N; ++j)
             rest += m_x[static_cast<std::size_t>(j)];
-        if (rest > Zulaessigkeitstoleranz) {
-            ergebnis.Status = Kontrollstatus::Unloesbar;
-            ergebnis.Iterationen = m_iterationen;
-            return ergebnis;
-        }
+        if (rest > Zulaessigkeitstoleranz)
+            return ende(Kontrollstatus::Unloesbar);
 
         // Artificials are fixed at zero from here; those still basic are pivoted out where the row allows it,
         // otherwise their row is redundant and they stay basic at zero, where no step can move them.
@@ -162,12 +165,8 @@ public:
             m_kosten[static_cast<std::size_t>(j)] = m_phase2Kosten[static_cast<std::size_t>(j)];
 
         // Phase 2.
-        if (!iteriere(false)) {
-            ergebnis.Status = Kontrollstatus::Abgebrochen;
-            ergebnis.Iterationen = m_iterationen;
-            return ergebnis;
-        }
-        ergebnis.Iterationen = m_iterationen;
+        if (!iteriere(false))
+            return ende(Kontrollstatus::Abgebrochen);
         ergebnis.Anteil.assign(static_cast<std::size_t>(m_n) + 1, 0.0);
         for (int j = 0; j < m_n; ++j) {
             double xj = m_x[static_cast<std::size_t>(j)];
@@ -183,8 +182,7 @@ public:
         for (int c = 1; c <= m_n; ++c)
             z += p.kosten[static_cast<std::size_t>(c)] * ergebnis.Anteil[static_cast<std::size_t>(c)];
         ergebnis.Zielwert = z;
-        ergebnis.Status = Kontrollstatus::Optimal;
-        return ergebnis;
+        return ende(Kontrollstatus::Optimal);
     }
 
 private:
