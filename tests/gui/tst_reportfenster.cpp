@@ -1,0 +1,429 @@
+#include "../core/berichtsbeispiel.h"
+#include "testplattform.h"
+
+#include "database/module1.h"
+#include "mainwindow/hauptform.h"
+#include "report/berichtschreiben.h"
+#include "report/berichtseingaben.h"
+#include "report/reportfenster.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace tarvelin;
+
+namespace {
+
+QString programm(const QString &name, const QStringList &argumente) {
+    QProcess p;
+    p.start(name, argumente);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QByteArray dateiinhalt(const QString &pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+/// The worked example of the report tests, shown in a main window: substance S1, carp, maximum content,
+/// two chosen components and all three extras. Report files go to a temporary folder.
+struct Lauf {
+    QTemporaryDir ordner;
+    Module1 m;
+    Hauptform h{m};
+
+    Lauf() {
+        m.Berichtspfad = ordner.path().toStdString();
+        m.Datenpfad = TARVELIN_INPUT_DIR;
+        Berichtseingaben e;
+        testbeispiel::beispiel(m, e);
+        for (QObject *o : std::initializer_list<QObject *>{h.Schadstoffliste, h.Fischarten, h.MinMax, h.Fischmehl,
+                                                           h.Check1, h.Check2, h.Check4, h.Check5})
+            o->blockSignals(true);
+        h.Schadstoffliste->clear();
+        h.Schadstoffliste->addItem("S1");
+        h.Schadstoffliste->setCurrentRow(0);
+        h.Fischarten->clear();
+        h.Fischarten->addItems({"Carp", "Trout"});
+        h.Fischarten->setCurrentIndex(0);
+        h.MinMax->clear();
+        h.MinMax->addItems({"Maximum content", "Minimum content"});
+        h.MinMax->setCurrentIndex(0);
+        h.Fischmehl->clear();
+        h.Fischmehl->addItems({"a", "b", "c"});
+        h.Fischmehl->setCurrentIndex(2);
+        for (QCheckBox *c : {h.Check1, h.Check2, h.Check4, h.Check5})
+            c->setChecked(true);
+        h.show();
+    }
+    QString txtPfad() const { return ordner.filePath("Report.txt"); }
+};
+
+/// A report window after a single run, shown.
+struct Fenster : Lauf {
+    Report r{m, h};
+    Fenster() {
+        r.Berichtschreiben();
+        r.show();
+    }
+};
+
+bool sichtbar(QWidget *w) {
+    return !w->isHidden();
+}
+
+} // namespace
+
+class TstReportfenster : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QApplication::clipboard()->clear(); }
+
+    void oeffnetInDerTextansicht() {
+        TestPlattform::Installiert p;
+        Fenster f;
+        QVERIFY(f.h.isHidden());
+        QCOMPARE(f.r.windowTitle(), QStringLiteral("Report"));
+        QVERIFY(sichtbar(f.r.Bericht));
+        for (QWidget *w : std::initializer_list<QWidget *>{f.r.ErgebnisGrid, f.r.MSChart1, f.r.Combo1, f.r.Label1,
+                                                           f.r.Label2, f.r.TextSubstanz, f.r.TextFischname,
+                                                           f.r.TextFischname2, f.r.AllScnErgebnis, f.r.Command3,
+                                                           f.r.RichTextBox1, f.r.Command4[0], f.r.Command4[15]})
+            QVERIFY2(!sichtbar(w), qPrintable(w->objectName()));
+        QCOMPARE(f.r.Command1->text(), QStringLiteral("Convert into table"));
+        QCOMPARE(f.r.Command2->text(), QStringLiteral("Draw pie chart"));
+        QCOMPARE(f.r.Drucken->text(), QStringLiteral("Print"));
+        QCOMPARE(f.r.Kopieren->text(), QStringLiteral("Copy into Clipboard"));
+        QCOMPARE(f.r.Fertig->text(), QStringLiteral("Done"));
+        QCOMPARE(f.r.Combo1->count(), 2);
+
+        // The window shows what the core wrote, unchanged.
+        Module1 m2;
+        Berichtseingaben e;
+        testbeispiel::beispiel(m2, e);
+        m2.Berichtspfad = f.m.Berichtspfad;
+        const std::string erwartet = berichtschreiben(m2, berichtseingaben(f.h), f.h.dezimaltrenner()).Bericht;
+        QCOMPARE(f.r.berichtText(), QString::fromStdString(erwartet));
+        QVERIFY(f.r.berichtText().contains("INPUT"));
+        QCOMPARE(f.r.ErgebnisGrid->rows(), 2 + 1 + 3);
+        QCOMPARE(f.r.ErgebnisGrid->cols(), 9);
+        QCOMPARE(f.r.ErgebnisGrid->textMatrix(0, 0), QStringLiteral("Category"));
+        QCOMPARE(f.r.ErgebnisGrid->textMatrix(5, 0), QStringLiteral("F"));
+        QCOMPARE(f.r.ErgebnisGrid->fixedRows(), 1);
+        QCOMPARE(f.r.ErgebnisGrid->fixedCols(), 0);
+        QVERIFY(p->infos.isEmpty());
+    }
+
+    void tabellenansicht() {
+        TestPlattform::Installiert p;
+        Fenster f;
+        f.r.Command1->click();
+        QVERIFY(f.r.TabelleAktiv);
+        for (QWidget *w : std::initializer_list<QWidget *>{f.r.ErgebnisGrid, f.r.Label1, f.r.Label2, f.r.TextSubstanz,
+                                                           f.r.TextFischname, f.r.TextFischname2})
+            QVERIFY2(sichtbar(w), qPrintable(w->objectName()));
+        QVERIFY(!sichtbar(f.r.Bericht));
+        QVERIFY(!sichtbar(f.r.Command2));
+        QCOMPARE(f.r.Command1->text(), QStringLiteral("Back"));
+        QCOMPARE(f.r.Label1->text(), QStringLiteral("Substance:"));
+        QCOMPARE(f.r.Label2->text(), QStringLiteral("Species:"));
+        QCOMPARE(f.r.TextSubstanz->text(), QStringLiteral("S1"));
+        QCOMPARE(f.r.TextFischname->text(), QStringLiteral("Carp"));
+        QCOMPARE(f.r.TextFischname2->text(), QStringLiteral("(8.00% Lipid; 32.00% Protein)"));
+        QCOMPARE(f.r.druckTitel(),
+                 QStringLiteral("Tarvelin - Substance: S1\tSpecies: Carp(8.00% Lipid; 32.00% Protein)"));
+
+        f.r.Command1->click();
+        QVERIFY(!f.r.TabelleAktiv);
+        QVERIFY(sichtbar(f.r.Bericht));
+        QVERIFY(sichtbar(f.r.Command2));
+        QVERIFY(!sichtbar(f.r.ErgebnisGrid));
+        QVERIFY(!sichtbar(f.r.TextFischname2));
+        QCOMPARE(f.r.Command1->text(), QStringLiteral("Convert into table"));
+    }
+
+    void diagrammansicht() {
+        TestPlattform::Installiert p;
+        Fenster f;
+        for (int runde = 0; runde < 2; ++runde) {
+            f.r.Command2->click();
+            QVERIFY(f.r.DiagrammAktiv);
+            QVERIFY(sichtbar(f.r.MSChart1));
+            QVERIFY(sichtbar(f.r.Combo1));
+            QVERIFY(!sichtbar(f.r.Bericht));
+            QVERIFY(!sichtbar(f.r.Command1));
+            QVERIFY(!sichtbar(f.r.TextSubstanz));
+            QCOMPARE(f.r.Command2->text(), QStringLiteral("Back"));
+            QCOMPARE(f.r.Combo1->currentIndex(), 1);
+            QCOMPARE(f.r.MSChart1->titel(), QStringLiteral("Worst case feed composition regarding Carp"));
+            QVERIFY(f.r.MSChart1->fussnote().startsWith("Maximum content dietary burden based on S1 is 0.287"));
+            QVERIFY(!f.r.MSChart1->beschriftungen().isEmpty());
+            QVERIFY(f.r.MSChart1->beschriftungen().first().endsWith(" %)"));
+
+            f.r.Combo1->setCurrentIndex(0);
+            QCOMPARE(f.r.MSChart1->titel(), QStringLiteral("Dietary load regarding Carp"));
+
+            f.r.Command2->click();
+            QVERIFY(!f.r.DiagrammAktiv);
+            QVERIFY(!sichtbar(f.r.MSChart1));
+            QVERIFY(!sichtbar(f.r.Combo1));
+            QVERIFY(sichtbar(f.r.Bericht));
+            QVERIFY(sichtbar(f.r.Command1));
+            QCOMPARE(f.r.Command2->text(), QStringLiteral("Draw pie chart"));
+            QCOMPARE(f.r.Combo1->count(), 2);
+        }
+        // Choosing the selected entry again in the list redraws too.
+        f.r.Command2->click();
+        QCOMPARE(f.r.MSChart1->titel(), QStringLiteral("Worst case feed composition regarding Carp"));
+        QCOMPARE(f.r.Combo1->itemText(0), QStringLiteral("Dietary Load"));
+        QCOMPARE(f.r.Combo1->itemText(1), QStringLiteral("Feed composition"));
+
+        // The next report's window starts anew, with the same two entries.
+        f.r.Fertig->click();
+        Report naechster(f.m, f.h);
+        naechster.Berichtschreiben();
+        naechster.show();
+        QCOMPARE(naechster.Combo1->count(), 2);
+        QVERIFY(!naechster.DiagrammAktiv);
+        QVERIFY(sichtbar(naechster.Bericht));
+    }
+
+    void kopieren_data() {
+        QTest::addColumn<int>("ansicht"); // 0 text, 1 table, 2 chart
+        QTest::newRow("text") << 0;
+        QTest::newRow("table") << 1;
+        QTest::newRow("chart") << 2;
+    }
+    void kopieren() {
+        QFETCH(int, ansicht);
+        TestPlattform::Installiert p;
+        Fenster f;
+        if (ansicht == 1)
+            f.r.Command1->click();
+        if (ansicht == 2)
+            f.r.Command2->click();
+        f.r.Kopieren->click();
+        QClipboard *ablage = QApplication::clipboard();
+        if (ansicht == 0) {
+            const QString text = ablage->text();
+            QCOMPARE(text, f.r.berichtText());
+            QVERIFY(text.contains("\r\n"));
+            QCOMPARE(text.count("\n"), text.count("\r\n"));
+        } else if (ansicht == 1) {
+            const QString text = ablage->text();
+            QVERIFY(text.endsWith("\r\n"));
+            const QStringList zeilen = text.left(text.size() - 2).split("\r\n");
+            QCOMPARE(zeilen.size(), f.r.ErgebnisGrid->rows());
+            for (const QString &z : zeilen)
+                QCOMPARE(z.count('\t'), 8);
+            QVERIFY(zeilen[0].startsWith("Category\tCrop (Commodity)\tCP (%)"));
+            QCOMPARE(zeilen[1].split('\t').at(1), QStringLiteral("Crop A (Commodity A)"));
+            QCOMPARE(f.r.ErgebnisGrid->row(), f.r.ErgebnisGrid->rows() - 1);
+            QCOMPARE(f.r.ErgebnisGrid->col(), 8);
+        } else {
+            const QImage bild = ablage->image();
+            QVERIFY(!bild.isNull());
+            QCOMPARE(bild.size(), f.r.MSChart1->size() * f.r.MSChart1->devicePixelRatio());
+            QVERIFY(ablage->text().isEmpty());
+        }
+    }
+
+    void textdruckAbgebrochen() {
+        TestPlattform::Installiert p;
+        QTemporaryDir dir;
+        p->druckdatei = dir.filePath("text.pdf");
+        p->druckantworten = {false};
+        Fenster f;
+        const QString vorher = f.r.berichtText();
+        f.r.Drucken->click();
+        QCOMPARE(p->druckdialoge, 1);
+        QVERIFY(!QFile::exists(p->druckdatei));
+        QVERIFY(p->infos.isEmpty());
+        QVERIFY(sichtbar(f.r.Bericht));
+        QVERIFY(!f.r.TabelleAktiv && !f.r.DiagrammAktiv);
+        QCOMPARE(f.r.berichtText(), vorher);
+    }
+
+    void textdruckGanzerText() {
+        TestPlattform::Installiert p;
+        QTemporaryDir dir;
+        p->druckdatei = dir.filePath("text.pdf");
+        Fenster f;
+        // Some text selected: the whole report is printed all the same.
+        QTextCursor c = f.r.Bericht->textCursor();
+        c.setPosition(0);
+        c.setPosition(5, QTextCursor::KeepAnchor);
+        f.r.Bericht->setTextCursor(c);
+        f.r.Drucken->click();
+        QCOMPARE(p->druckdialoge, 1);
+        const QString text = programm("pdftotext", {p->druckdatei, "-"});
+        QVERIFY2(text.contains("INPUT"), qPrintable(text));
+        QVERIFY(text.contains("RESULTS"));
+        // In a sans-serif face, not the text box's Courier New.
+        const QString schriften = programm("pdffonts", {p->druckdatei});
+        QVERIFY(!schriften.isEmpty());
+        QVERIFY2(!schriften.contains("Mono") && !schriften.contains("Courier"), qPrintable(schriften));
+    }
+
+    void tabellendruckOhneDrucker() {
+        TestPlattform::Installiert p;
+        QTemporaryDir dir;
+        p->druckdatei = dir.filePath("grid.pdf");
+        Fenster f;
+        f.r.Command1->click();
+        f.r.Drucken->click();
+        QCOMPARE(p->druckdialoge, 1);
+        const QString text = programm("pdftotext", {"-layout", p->druckdatei, "-"});
+        QVERIFY2(text.contains("Tarvelin - Substance: S1"), qPrintable(text));
+        QVERIFY(text.contains(QDate::currentDate().toString("dd.MM.yyyy")));
+        QVERIFY(text.contains("Crop A (Commodity A)"));
+        QVERIFY(f.r.TabelleAktiv);
+
+        // Cancelling that dialog prints nothing.
+        QFile::remove(p->druckdatei);
+        p->druckantworten = {false};
+        f.r.Drucken->click();
+        QVERIFY(!QFile::exists(p->druckdatei));
+    }
+
+    void diagrammdruckOhneDrucker() {
+        TestPlattform::Installiert p;
+        QTemporaryDir dir;
+        p->druckdatei = dir.filePath("chart.pdf");
+        Fenster f;
+        f.r.Command2->click();
+        f.r.Drucken->click();
+        QCOMPARE(p->druckdialoge, 1);
+        QVERIFY(QFile::exists(p->druckdatei));
+        QVERIFY(programm("pdfinfo", {p->druckdatei}).contains(QRegularExpression("Pages:\\s+1\\b")));
+        QVERIFY(!f.r.Image1->pixmap().isNull());
+        QVERIFY(!QApplication::clipboard()->image().isNull());
+    }
+
+    void fertig() {
+        TestPlattform::Installiert p;
+        Fenster f;
+        QFile alt(f.txtPfad());
+        QVERIFY(alt.open(QIODevice::WriteOnly));
+        alt.write("old content\r\n");
+        alt.close();
+        QWidget detail1, detail2;
+        detail1.show();
+        detail2.show();
+        f.r.Szenarioberichte[0] = &detail1;
+        f.r.Szenarioberichte[7] = &detail2;
+        f.r.Fertig->click();
+        QVERIFY(!f.r.isVisible());
+        QVERIFY(f.h.isVisible());
+        QVERIFY(!detail1.isVisible());
+        QVERIFY(!detail2.isVisible());
+        QCOMPARE(dateiinhalt(f.txtPfad()), QByteArray(" \r\n"));
+    }
+
+    void schliessenUeberDenRahmen() {
+        TestPlattform::Installiert p;
+        Fenster f;
+        QFile alt(f.txtPfad());
+        QVERIFY(alt.open(QIODevice::WriteOnly));
+        alt.write("old content\r\n");
+        alt.close();
+        QWidget detail;
+        detail.show();
+        f.r.Szenarioberichte[3] = &detail;
+        f.r.close();
+        QVERIFY(!f.r.isVisible());
+        QVERIFY(f.h.isVisible());
+        QVERIFY(detail.isVisible());
+        QCOMPARE(dateiinhalt(f.txtPfad()), QByteArray("old content\r\n"));
+    }
+
+    void szenariomodus() {
+        TestPlattform::Installiert p;
+        Lauf l;
+        l.m.AlleSzenarien = true;
+        Report r(l.m, l.h);
+        r.AllScnErgebnis->setCols(4);
+        r.AllScnErgebnis->setRows(2);
+        r.AllScnErgebnis->setTextMatrix(0, 0, "No.");
+        r.AllScnErgebnis->setTextMatrix(1, 2, "0.287");
+        r.show();
+        QVERIFY(l.h.isVisible());
+        for (QWidget *w : std::initializer_list<QWidget *>{r.AllScnErgebnis, r.Label1, r.Label2, r.TextSubstanz,
+                                                           r.TextFischname, r.TextFischname2, r.Command3})
+            QVERIFY2(sichtbar(w), qPrintable(w->objectName()));
+        for (QWidget *w : std::initializer_list<QWidget *>{r.Command1, r.Command2, r.Combo1, r.RichTextBox1, r.Bericht,
+                                                           r.MSChart1, r.ErgebnisGrid})
+            QVERIFY2(!sichtbar(w), qPrintable(w->objectName()));
+        QVERIFY(l.m.GesamttabelleAn);
+        QCOMPARE(r.Command3->text(), QStringLiteral("Open Full Report File"));
+        QCOMPARE(r.Command4[4]->text(), QStringLiteral("Details"));
+        QCOMPARE(r.Command4[4]->objectName(), QStringLiteral("Command4_4"));
+
+        r.Kopieren->click();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("No.\t\t\t\r\n\t\t0.287\t\r\n"));
+        // With the scenario table hidden (the full report shown), the text is copied.
+        r.AllScnErgebnis->hide();
+        r.setBerichtText("Full report\r\nline 2\r\n");
+        r.Kopieren->click();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Full report\r\nline 2\r\n"));
+    }
+
+    void szenarioberichtSchreibtDateien() {
+        TestPlattform::Installiert p;
+        Lauf l;
+        l.m.AlleSzenarien = true;
+        Report r(l.m, l.h);
+        r.setBerichtText("Scenario 1\r\n");
+        r.Berichtschreiben();
+        QVERIFY(l.h.isVisible());
+        QVERIFY(r.berichtText().isEmpty());
+        QVERIFY(r.berichtNeu().contains("Scenario 1"));
+        QVERIFY(r.RichTextBox1->toPlainText().startsWith("Scenario 1"));
+        QVERIFY(dateiinhalt(l.txtPfad()).startsWith("Scenario 1\r\n"));
+        QVERIFY(QFile::exists(l.ordner.filePath("Report.rtf")));
+    }
+
+    void berichtsdateiNichtSchreibbar() {
+        TestPlattform::Installiert p;
+        Lauf l;
+        l.m.AlleSzenarien = true;
+        l.m.Berichtspfad = l.ordner.filePath("missing/folder").toStdString();
+        Report r(l.m, l.h);
+        r.Berichtschreiben();
+        QVERIFY(!p->infos.isEmpty());
+        QVERIFY(p->infos.first().contains("Report.txt"));
+    }
+
+    void reportknopfOeffnetModal() {
+        TestPlattform::Installiert p;
+        Lauf l;
+        bool gesehen = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *r = qobject_cast<Report *>(QApplication::activeModalWidget());
+            QVERIFY(r);
+            gesehen = true;
+            QVERIFY(r->isModal());
+            QVERIFY(l.h.isHidden());
+            QVERIFY(r->berichtText().contains("INPUT"));
+            r->Fertig->click();
+        });
+        l.h.ReportButton_Click();
+        QVERIFY(gesehen);
+        QVERIFY(l.h.isVisible());
+        QVERIFY(!l.h.findChild<Report *>());
+        QCOMPARE(dateiinhalt(l.txtPfad()), QByteArray(" \r\n"));
+    }
+};
+
+QTEST_MAIN(TstReportfenster)
+#include "tst_reportfenster.moc"
