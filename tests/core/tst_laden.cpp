@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <string>
 
 using namespace tarvelin;
@@ -78,6 +79,7 @@ private slots:
     void gleicherTextLetzterGewinnt();
     void ohneVerfuegbarenEintrag();
     void zweiterLaufLeertWasErLiest();
+    void volleListe();
 };
 
 void TestLaden::zusatzspalten_data() {
@@ -221,6 +223,26 @@ void TestLaden::zweiterLaufLeertWasErLiest() {
     QVERIFY(m.Simplex.Basis.empty());
     // Dry matter of earlier columns stays.
     QCOMPARE(m.Modell.TrockenmasseAuswahl(2), 90.0);
+}
+
+void TestLaden::volleListe() {
+    // Every one of 1000 records chosen, with the three extras: the largest model, built and solved.
+    Module1 m;
+    std::vector<Eintrag> alle;
+    for (int k = 1; k <= 1000; ++k)
+        alle.push_back({"Crop " + std::to_string(k) + " (c)", 1.0 + (k * 37 % 190) / 10.0, 5.0 + (k * 53 % 700) / 10.0,
+                        (k % 9) * 0.01, 5.0 + k % 40, 5.0 + k % 30, 90, ""});
+    setzeVerfuegbar(m, alle);
+    m.Fischfutter2 = m.Fischfutter1;
+    Laden(m, optionen(1, 1, 1, 1));
+    QCOMPARE(m.Modell.AnzahlVariablen, 1003);
+    QCOMPARE(m.Modell.Koeffizienten(1, 1003), 100.0);
+    Rechnen(m, KriteriumMaximum);
+    QVERIFY(m.Ergebnis.Loesbar);
+    double summe = 0;
+    for (std::size_t c = 1; c <= 1003; ++c)
+        summe += m.Ergebnis.Ergebnisanteil(c);
+    QVERIFY(std::fabs(summe - 100.0) < 1e-6);
 }
 
 QTEST_APPLESS_MAIN(TestLaden)

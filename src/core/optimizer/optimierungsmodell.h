@@ -26,7 +26,7 @@ struct Optimierungsmodell {
 /// The outcome of one solver run. Shares and burden are valid only while `Loesbar` is true.
 struct Optimierungsergebnis {
     bool Loesbar = false;
-    Tabelle1<double> Ergebnisanteil{MaxModellspalten + 1};   ///< share of column c in % of the diet
+    Tabelle1<double> Ergebnisanteil{MaxModellspalten + 4};   ///< share of column c in % of the diet (0 after n)
     double Zielwert = 0.0;                                   ///< dietary burden, mg/kg dry matter
     Tabelle1<double> Rueckstandswerte{MaxModellspalten + 1}; ///< residue of column c, mg/kg dry matter
 };

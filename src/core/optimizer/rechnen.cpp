@@ -285,6 +285,9 @@ void schreibeErgebnis(Optimierungsergebnis &e, int n, const std::vector<double> 
     e.Loesbar = true;
     for (int c = 1; c <= n; ++c)
         e.Ergebnisanteil(static_cast<std::size_t>(c)) = anteilProzent[static_cast<std::size_t>(c)];
+    // Only the model's columns carry shares; the three entries after them read as 0, as after every run.
+    for (int c = n + 1; c <= n + 3; ++c)
+        e.Ergebnisanteil(static_cast<std::size_t>(c)) = 0.0;
     e.Zielwert = zielwert;
 }
 
