@@ -357,7 +357,10 @@ void TestSimplexGlpk::zufallsprobleme() {
     Module1 roh;
     int tableauFalsch = 0, unzulaessig = 0, nichtOptimal = 0, falschUnloesbar = 0, ohnePivotzeile = 0;
     int abweichend = 0;
-    for (int fallnummer = 0; fallnummer < FaelleJeArt; ++fallnummer) {
+    // TARVELIN_SIMPLEX_FALL=<case number> replays a single case of a failure message.
+    bool ok = false;
+    const int nurFall = qEnvironmentVariableIntValue("TARVELIN_SIMPLEX_FALL", &ok);
+    for (int fallnummer = ok ? nurFall : 0; fallnummer < (ok ? nurFall + 1 : FaelleJeArt); ++fallnummer) {
         const std::uint64_t saat = Grundsaat + static_cast<std::uint64_t>(fallnummer) * 2 + (degeneriert ? 1 : 0);
         const Fall f = degeneriert ? entartet(saat) : gewoehnlich(saat);
         setzeModell(m.Modell, f);
@@ -439,9 +442,9 @@ void TestSimplexGlpk::zufallsprobleme() {
     }
     qInfo("%d cases: the tableau alone was wrong in %d (%d missing a constraint, %d not optimal, %d solvable ones "
           "found not solvable, %d of these for want of a pivot row); the check replaced its answer in %d",
-          FaelleJeArt, tableauFalsch, unzulaessig, nichtOptimal, falschUnloesbar + ohnePivotzeile, ohnePivotzeile,
-          abweichend);
-    if (!degeneriert)
+          ok ? 1 : FaelleJeArt, tableauFalsch, unzulaessig, nichtOptimal, falschUnloesbar + ohnePivotzeile,
+          ohnePivotzeile, abweichend);
+    if (!degeneriert && !ok)
         QCOMPARE(abweichend, 0);
 }
 
