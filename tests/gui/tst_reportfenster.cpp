@@ -81,6 +81,16 @@ bool sichtbar(QWidget *w) {
     return !w->isHidden();
 }
 
+/// A test desktop that also notes which print range the print dialog was opened with.
+class DruckbereichPlattform : public TestPlattform {
+public:
+    QList<QPrinter::PrintRange> bereiche;
+    bool druckdialog(QPrinter &printer, QWidget *eltern) override {
+        bereiche << printer.printRange();
+        return TestPlattform::druckdialog(printer, eltern);
+    }
+};
+
 } // namespace
 
 class TstReportfenster : public QObject {
@@ -273,6 +283,49 @@ private slots:
         const QString schriften = programm("pdffonts", {p->druckdatei});
         QVERIFY(!schriften.isEmpty());
         QVERIFY2(!schriften.contains("Mono") && !schriften.contains("Courier"), qPrintable(schriften));
+    }
+
+    void textdruckMitAuswahlVorgewaehlt() {
+        auto eigene = std::make_unique<DruckbereichPlattform>();
+        DruckbereichPlattform *p = eigene.get();
+        auto alt = Plattform::installieren(std::move(eigene));
+        QTemporaryDir dir;
+        p->druckdatei = dir.filePath("text.pdf");
+        {
+            Fenster f;
+            f.r.Drucken->click();
+            QTextCursor c = f.r.Bericht->textCursor();
+            c.setPosition(0);
+            c.setPosition(5, QTextCursor::KeepAnchor);
+            f.r.Bericht->setTextCursor(c);
+            f.r.Drucken->click();
+        }
+        const QList<QPrinter::PrintRange> bereiche = p->bereiche;
+        Plattform::installieren(std::move(alt));
+        QCOMPARE(bereiche, (QList<QPrinter::PrintRange>{QPrinter::AllPages, QPrinter::Selection}));
+    }
+
+    void szenariomodusBeimZurueckkehren() {
+        TestPlattform::Installiert p;
+        Lauf l;
+        l.m.AlleSzenarien = true;
+        Report r(l.m, l.h);
+        r.show();
+        QVERIFY(QTest::qWaitForWindowActive(&r));
+        // The full report is shown; the user goes to a detail window and comes back.
+        r.AllScnErgebnis->hide();
+        r.Bericht->show();
+        l.m.GesamttabelleAn = false;
+        QWidget detail;
+        detail.show();
+        detail.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&detail));
+        QVERIFY(!l.m.GesamttabelleAn);
+        r.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&r));
+        QTRY_VERIFY(l.m.GesamttabelleAn);
+        QVERIFY(sichtbar(r.AllScnErgebnis));
+        QVERIFY(!sichtbar(r.Bericht));
     }
 
     void tabellendruckOhneDrucker() {
