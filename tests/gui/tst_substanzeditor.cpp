@@ -134,6 +134,8 @@ private slots:
     void suche();
     void einfacherModus();
     void beendenImEditor();
+    void speichernImEditor();
+    void wiederherstellenImEditor();
     void listeNimmtImEditorNichts();
     void namensfeldKlick();
     void artenFuerAusgewaehlteZeilen_data();
@@ -462,6 +464,39 @@ void TstSubstanzeditor::beendenImEditor() {
     QCOMPARE(w.namen(), (QStringList{"Alpha", "Beta", "Gamma 2"}));
     QCOMPARE(w.wert(3, 1), 8.5);
     QVERIFY(w.m.DatenbankGeaendert);
+}
+
+void TstSubstanzeditor::speichernImEditor() {
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"));
+    QVERIFY(w.geladen);
+    w.bearbeite(1);
+    w.raster()->setTextMatrix(6, 5, QStringLiteral("8.25"));
+    w.f->save->trigger();
+    QCOMPARE(w.f->Ende->text(), QStringLiteral("Exit"));
+    QCOMPARE(w.wert(2, 6), 8.25);
+    QFile datei(w.ordner.path() + QStringLiteral("/Input/feedstuff.tab"));
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    const QList<QByteArray> zeilen = datei.readAll().split('\n');
+    QVERIFY(zeilen.size() > 6);
+    QVERIFY2(zeilen[6].contains("\t8.25\t"), zeilen[6].constData());
+}
+
+void TstSubstanzeditor::wiederherstellenImEditor() {
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"));
+    QVERIFY(w.geladen);
+    w.bearbeite(2);
+    w.raster()->setTextMatrix(1, 5, QStringLiteral("99"));
+    p->antworten = {true};
+    w.f->restore->trigger();
+    // The restore ends the editor without keeping its grid, so nothing can overwrite a restored substance.
+    QCOMPARE(w.f->Ende->text(), QStringLiteral("Exit"));
+    QVERIFY(!w.f->Bearbeiten);
+    w.f->Ende_Click();
+    QCOMPARE(w.namen(), (QStringList{"Alpha", "Beta", "Gamma"}));
+    QCOMPARE(w.wert(1, 1), 1.2);
+    QCOMPARE(w.wert(3, 1), 0.0);
 }
 
 void TstSubstanzeditor::listeNimmtImEditorNichts() {

@@ -147,6 +147,10 @@ void Hauptform::verbindeEditor() {
 }
 
 void Hauptform::lade_Schadstoffwerte() {
+    // A new set-up follows a change of the whole database (restore): an editor still open would write its grid,
+    // made for the old data, over whichever substance is now selected.
+    if (imEditor(*this))
+        Abbrechen_Click();
     const Module1 &m = m_m;
     const int n = m.AnzahlFuttermittel;
     const int x = substanzIndex();
