@@ -221,16 +221,22 @@ int main(int argc, char **argv) {
     fuelle(m);
     Laden(m, standard());
     for (int kriterium : {KriteriumMaximum, KriteriumMinimum}) {
-        Glpk g(m.Modell, kriterium == KriteriumMaximum);
+        const bool maximieren = kriterium == KriteriumMaximum;
+        Glpk g(m.Modell, maximieren);
         volatile double senke = 0;
         const double rechnen = mikrosekunden([&] {
             Rechnen(m, kriterium);
             senke = m.Ergebnis.Zielwert;
         });
         const double glpk = mikrosekunden([&] { senke = g.loese(); });
-        std::printf("%s, n = %d: Rechnen %.2f us, GLPK %.2f us, ratio %.3f (burden %.6f, GLPK %.6f)\n",
-                    kriterium == KriteriumMaximum ? "maximum" : "minimum", m.Modell.AnzahlVariablen, rechnen, glpk,
-                    rechnen / glpk, m.Ergebnis.Zielwert, g.loese());
+        const double glpkMitAufbau = mikrosekunden([&] {
+            Glpk neu(m.Modell, maximieren);
+            senke = neu.loese();
+        });
+        std::printf("%s, n = %d: Rechnen %.2f us; GLPK %.2f us (ratio %.2f), with its problem built %.2f us (ratio "
+                    "%.2f); burden %.6f, GLPK %.6f\n",
+                    maximieren ? "maximum" : "minimum", m.Modell.AnzahlVariablen, rechnen, glpk, rechnen / glpk,
+                    glpkMitAufbau, rechnen / glpkMitAufbau, m.Ergebnis.Zielwert, g.loese());
     }
     return 0;
 }
