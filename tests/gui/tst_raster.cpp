@@ -123,6 +123,20 @@ private slots:
         QCOMPARE(g.row(), 4);
     }
 
+    void mausbewegungOhneTaste() {
+        Raster g;
+        einrichten(g);
+        g.setCurrentCell(2, 3);
+        int bewegt = 0;
+        connect(&g, &Raster::mausBewegt, this, [&](QMouseEvent *) { ++bewegt; });
+        QTest::mouseMove(g.viewport(), mitte(g, 5, 4));
+        QTRY_VERIFY(bewegt > 0);
+        // Moving without a button pressed selects nothing.
+        QCOMPARE(g.row(), 2);
+        QCOMPARE(g.rowSel(), 2);
+        QCOMPARE(g.colSel(), 3);
+    }
+
     void doppelklick() {
         Raster g;
         einrichten(g);

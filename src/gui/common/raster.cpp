@@ -50,6 +50,7 @@ Raster::Raster(QWidget *parent) : QTableWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setWordWrap(false);
     setItemDelegate(new RasterDelegate(this));
+    viewport()->setMouseTracking(true);
     setRowCount(2);
     setColumnCount(2);
     festeZellenAuffrischen();
@@ -390,6 +391,7 @@ void Raster::mousePressEvent(QMouseEvent *e) {
 }
 
 void Raster::mouseMoveEvent(QMouseEvent *e) {
+    emit mausBewegt(e);
     if (m_gedrueckt && (e->buttons() & Qt::LeftButton)) {
         // Dragging past the grid's edge keeps the block at the last scrollable row or column.
         const QPoint p = e->position().toPoint();

@@ -5,6 +5,7 @@
 #include <QTableWidget>
 
 class QKeyEvent;
+class QMouseEvent;
 
 namespace tarvelin {
 
@@ -119,6 +120,8 @@ signals:
     /// A key was pressed while the grid had the focus; the window decides what it does. Sent for every key,
     /// before the grid's own cursor movement. The event is valid only during the call.
     void tasteGedrueckt(QKeyEvent *ereignis);
+    /// The mouse moved over the grid's cells, with or without a button pressed (for hover cursors).
+    void mausBewegt(QMouseEvent *ereignis);
     /// A character was typed while the grid had the focus (after `tasteGedrueckt`). Control characters come
     /// too: Backspace as "\b", Enter as "\r", Esc as "\x1b".
     void zeichenGetippt(const QString &zeichen);
