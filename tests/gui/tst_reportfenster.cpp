@@ -420,7 +420,8 @@ private slots:
         QVERIFY(l.m.GesamttabelleAn);
         QCOMPARE(r.Command3->text(), QStringLiteral("Open Full Report File"));
         QCOMPARE(r.Command4[4]->text(), QStringLiteral("Details"));
-        QCOMPARE(r.Command4[4]->objectName(), QStringLiteral("Command4_4"));
+        QCOMPARE(r.Command4[4]->objectName(), QStringLiteral("Command4"));
+        QCOMPARE(r.Command4[4]->property("Index").toInt(), 4);
 
         r.Kopieren->click();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("No.\t\t\t\r\n\t\t0.287\t\r\n"));

@@ -60,11 +60,12 @@ Report::Report(Module1 &m, Hauptform &h, QWidget *parent) : QDialog(parent), m_m
     });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &Report::fensterGewechselt);
 
-    QStringList hand = {QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("Drucken"),
-                        QStringLiteral("Fertig"),   QStringLiteral("Kopieren"), QStringLiteral("Command3")};
-    for (QPushButton *k : Command4)
-        hand << k->objectName();
-    Handcursor::anbringen(this, hand, m_m);
+    // The sixteen "Details" buttons share one name, so the hand cursor treats them as one group.
+    Handcursor::anbringen(this,
+                          {QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("Drucken"),
+                           QStringLiteral("Fertig"), QStringLiteral("Kopieren"), QStringLiteral("Command3"),
+                           QStringLiteral("Command4")},
+                          m_m);
 }
 
 Report::~Report() = default;
@@ -130,7 +131,8 @@ void Report::baueSteuerelemente() {
     Fertig = knopf(this, "Fertig", QStringLiteral("Done"), QRect(760, y, 150, 32));
     for (std::size_t i = 0; i < Command4.size(); ++i) {
         auto *k = new QPushButton(QStringLiteral("Details"), AllScnErgebnis->viewport());
-        k->setObjectName(QStringLiteral("Command4_%1").arg(i));
+        k->setObjectName(QStringLiteral("Command4"));
+        k->setProperty("Index", int(i));
         k->setAutoDefault(false);
         k->hide();
         Command4[i] = k;

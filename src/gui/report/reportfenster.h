@@ -58,8 +58,9 @@ public:
     QLabel *Image1 = nullptr;            ///< never shown: carries the chart's picture to the printer
     Raster *AllScnErgebnis = nullptr;    ///< the scenario table (scenario mode)
     QPushButton *Command3 = nullptr;     ///< "Open Full Report File" (scenario mode)
-    /// The sixteen "Details" buttons of the scenario table (objectNames "Command4_0" .. "Command4_15"), hidden
-    /// in the single-run mode; the scenario analysis places, shows and connects them.
+    /// The sixteen "Details" buttons of the scenario table, one control array: all are named "Command4", each
+    /// carries its index 0..15 in the property "Index". Hidden in the single-run mode; the scenario analysis
+    /// places, shows and connects them.
     std::array<QPushButton *, 16> Command4{};
     /// The scenario detail windows that are open; "Done" closes every one that is set.
     std::array<QPointer<QWidget>, 16> Szenarioberichte{};
@@ -80,6 +81,18 @@ public:
     /// The run's targets as `TextFischname2` shows them.
     QString zielgehaltText() const;
 
+    // The scenario mode (scenarios/report_szenarien.cpp).
+    /// The summary of the latest complete scenario run, put at the head of the full report.
+    QString Zusammenfassung;
+    /// The header of the full report, built anew at every switch to it.
+    QString Kopfzeilen;
+    /// Runs the sixteen scenarios for the main window's substance and components, fills the scenario table,
+    /// Report.txt and the summary, lays the "Details" buttons over the table, gives the main window its boxes
+    /// and fish-meal choice back and shows this window without blocking.
+    void Tabellezeichnen();
+    /// Connects `Command3` and the "Details" buttons; the scenario analysis calls it once for its window.
+    void verbindeSzenarien();
+
 public slots:
     /// Writes the report of the latest run (single run: text, result table, and the main window hidden;
     /// scenario mode: the report appended to Report.txt, Report.rtf replaced, `Bericht` emptied). A report
@@ -97,6 +110,11 @@ public slots:
     void Fertig_Click();
     /// Closing the window in any way: the main window is shown again.
     void Form_Unload();
+    /// "Open Full Report File" / "Back": the full report (also written to Report.txt and opened in the text
+    /// viewer) or the scenario table again.
+    void Command3_Click();
+    /// "Details" of scenario row Index + 1: reruns it with its options and shows it in its own detail window.
+    void Command4_Click(int Index);
 
 public:
     void done(int r) override;
@@ -114,6 +132,8 @@ private:
     void textDrucken();
     void fensterGewechselt(QWindow *neu);
     void dateifehlerMelden(const std::vector<Dateifehler> &fehler);
+    /// Places the "Details" buttons over column 3 of the scenario table rows 1 to 16.
+    void detailsKnoepfeLegen();
 
     Module1 &m_m;
     Hauptform &m_h;
