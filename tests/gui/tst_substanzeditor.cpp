@@ -88,6 +88,15 @@ struct Fenster {
     void klicke(int r, int c, Qt::KeyboardModifiers mod = {}) {
         QTest::mouseClick(raster()->viewport(), Qt::LeftButton, mod, zellmitte(r, c));
     }
+    /// Presses on cell (von, c), drags to (bis, c) and releases there.
+    void ziehe(int von, int bis, int c) {
+        QWidget *v = raster()->viewport();
+        QTest::mousePress(v, Qt::LeftButton, {}, zellmitte(von, c));
+        const QPointF ziel = zellmitte(bis, c);
+        QMouseEvent bewegung(QEvent::MouseMove, ziel, v->mapToGlobal(ziel), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(v, &bewegung);
+        QTest::mouseRelease(v, Qt::LeftButton, {}, ziel.toPoint());
+    }
     /// The user picks entry `k` of the kind combo.
     void waehleArt(int k) {
         f->ArtSchadstoffwertCombo->setCurrentIndex(k);
@@ -537,24 +546,34 @@ void TstSubstanzeditor::namensfeldKlick() {
 void TstSubstanzeditor::artenFuerAusgewaehlteZeilen_data() {
     QTest::addColumn<int>("von");
     QTest::addColumn<int>("bis");
+    QTest::addColumn<bool>("ziehen");
     QTest::addColumn<QList<int>>("gesetzt");
-    QTest::newRow("rows 3 to 6") << 3 << 6 << QList<int>{3, 4, 5, 6};
-    QTest::newRow("dragged from 6 up to 3") << 6 << 3 << QList<int>{};
-    QTest::newRow("one row") << 2 << 2 << QList<int>{2};
+    QTest::newRow("rows 3 to 6") << 3 << 6 << false << QList<int>{3, 4, 5, 6};
+    QTest::newRow("shift-click from 6 up to 3") << 6 << 3 << false << QList<int>{};
+    QTest::newRow("dragged from 3 down to 6") << 3 << 6 << true << QList<int>{3, 4, 5, 6};
+    QTest::newRow("dragged from 6 up to 3") << 6 << 3 << true << QList<int>{};
+    QTest::newRow("one row") << 2 << 2 << false << QList<int>{2};
 }
 
 void TstSubstanzeditor::artenFuerAusgewaehlteZeilen() {
     QFETCH(int, von);
     QFETCH(int, bis);
+    QFETCH(bool, ziehen);
     QFETCH(QList<int>, gesetzt);
     TestPlattform::Installiert p;
     Fenster w(QStringLiteral("drei.tab"));
     QVERIFY(w.geladen);
     w.waehleSubstanz(0);
     w.f->Add->click();
-    w.klicke(von, 4);
-    w.klicke(bis, 4, Qt::ShiftModifier);
+    if (ziehen) {
+        w.ziehe(von, bis, 4);
+    } else {
+        w.klicke(von, 4);
+        w.klicke(bis, 4, Qt::ShiftModifier);
+    }
+    QCOMPARE(w.raster()->row(), von);
     QCOMPARE(w.raster()->rowSel(), bis);
+    QVERIFY(w.f->ArtSchadstoffwertCombo->isVisible());
     w.waehleArt(1);
     for (int i = 1; i <= 6; ++i) {
         const bool soll = gesetzt.contains(i);
