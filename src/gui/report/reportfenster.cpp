@@ -52,11 +52,16 @@ Report::Report(Module1 &m, Hauptform &h, QWidget *parent) : QDialog(parent), m_m
     connect(Drucken, &QPushButton::clicked, this, &Report::Drucken_Click);
     connect(Kopieren, &QPushButton::clicked, this, &Report::Kopieren_Click);
     connect(Fertig, &QPushButton::clicked, this, &Report::Fertig_Click);
-    // Selecting an entry, in code or by the user, and choosing one again both redraw the chart.
-    connect(Combo1, &QComboBox::currentIndexChanged, this, &Report::Diagrammzeichnen);
-    connect(Combo1, &QComboBox::activated, this, [this](int index) {
-        if (index == Combo1->currentIndex() && DiagrammAktiv)
+    // Selecting an entry, in code or by the user, redraws the chart; so does choosing the selected one again
+    // (a choice that changed the entry has drawn already).
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] {
+        Diagrammzeichnen();
+        m_gewechselt = true;
+    });
+    connect(Combo1, &QComboBox::activated, this, [this] {
+        if (!m_gewechselt)
             Diagrammzeichnen();
+        m_gewechselt = false;
     });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &Report::fensterGewechselt);
 
@@ -295,6 +300,7 @@ void Report::Command2_Click() {
             Diagrammzeichnen();
         else
             Combo1->setCurrentIndex(1);
+        m_gewechselt = false;
         DiagrammAktiv = true;
         Command2->setText(QStringLiteral("Back"));
         Command1->hide();

@@ -139,6 +139,7 @@ private:
     Hauptform &m_h;
     QString m_berichtNeu;
     QPointer<QWindow> m_vorher; ///< the window that had the focus before this one
+    bool m_gewechselt = false;  ///< the chart-kind list's entry changed since the user's latest choice
 };
 
 } // namespace tarvelin
