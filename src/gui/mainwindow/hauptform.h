@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace tarvelin {
 
@@ -133,6 +134,11 @@ public:
 
     /// The tooltip's press position on the available list.
     float InfoX = 0, InfoY = 0;
+
+    /// The windows of the scenario analysis (scenarios/szenarioanalyse.h): its report window, the detail
+    /// windows and the never-shown detail window that hands a scenario's report on. Made on first use and
+    /// closed with the main window, so that none of them outlives the window whose controls they read.
+    std::unique_ptr<QObject> Szenarioanalyse;
 
     /// The system's decimal separator, handed to every core formatter.
     char dezimaltrenner() const;

@@ -1,8 +1,16 @@
 #include "report/drucken.h"
 
+#include "common/plattform.h"
 #include "common/raster.h"
+#include "common/zahlen.h"
+#include "database/module1.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDate>
+#include <QLabel>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QPainter>
 #include <QPrinter>
 
@@ -266,6 +274,63 @@ bool PrintPictureToFitPage(QPrinter &printer, const QImage &bild) {
     maler.drawImage(QRectF(0, 0, breite / 2540.0 * dx, hoehe / 2540.0 * dy), bild);
     maler.end();
     return true;
+}
+
+QString zielgehaltText(const Module1 &m, char trenner) {
+    return QStringLiteral("(") + QString::fromStdString(formatMuster(m.Modell.Zielgehalt.wert(1), 2, trenner)) +
+           QStringLiteral("% Lipid; ") + QString::fromStdString(formatMuster(m.Modell.Zielgehalt.wert(2), 2, trenner)) +
+           QStringLiteral("% Protein)");
+}
+
+QString druckTitel(const QString &substanz, const QString &fischname, const Module1 &m, char trenner) {
+    return QStringLiteral("Tarvelin - ") + QStringLiteral("Substance: ") + substanz + QLatin1Char('\t') +
+           QStringLiteral("Species: ") + fischname + zielgehaltText(m, trenner);
+}
+
+bool druckerOhneDialog(QPrinter &printer, QWidget *eltern) {
+    // Without any printer on the system the dialog lets the user print to a file instead.
+    if (Plattform::aktuell().hatStandarddrucker())
+        return true;
+    return Plattform::aktuell().druckdialog(printer, eltern);
+}
+
+void textDrucken(const QString &text, bool auswahl, QTextEdit &traeger, QWidget *eltern) {
+    QPrinter printer(QPrinter::HighResolution);
+    // With text selected the dialog offers the selection preselected; the whole text is printed all the same.
+    printer.setPrintRange(auswahl ? QPrinter::Selection : QPrinter::AllPages);
+    if (!Plattform::aktuell().druckdialog(printer, eltern))
+        return;
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setFromTo(0, 0);
+    if (!printer.isValid())
+        return;
+    traeger.setPlainText(text);
+    traeger.document()->print(&printer);
+}
+
+void diagrammDrucken(QWidget &diagramm, QLabel &bildhalter, QWidget *eltern) {
+    QClipboard *ablage = QApplication::clipboard();
+    ablage->setPixmap(diagramm.grab());
+    bildhalter.setPixmap(ablage->pixmap());
+    QPrinter printer(QPrinter::HighResolution);
+    if (druckerOhneDialog(printer, eltern))
+        PrintPictureToFitPage(printer, bildhalter.pixmap().toImage());
+}
+
+void rasterKopieren(Raster &g) {
+    const QString text = g.clipText();
+    // Reading the grid cell by cell leaves its last cell current.
+    if (g.rows() > 0 && g.cols() > 0)
+        g.setCurrentCell(g.rows() - 1, g.cols() - 1);
+    QClipboard *ablage = QApplication::clipboard();
+    ablage->clear();
+    ablage->setText(text);
+}
+
+void diagrammKopieren(QWidget &diagramm) {
+    QClipboard *ablage = QApplication::clipboard();
+    ablage->clear();
+    ablage->setPixmap(diagramm.grab());
 }
 
 } // namespace tarvelin

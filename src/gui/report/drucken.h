@@ -5,11 +5,15 @@
 
 #include <cstdint>
 
+class QLabel;
 class QPainter;
 class QPrinter;
+class QTextEdit;
+class QWidget;
 
 namespace tarvelin {
 
+struct Module1;
 class Raster;
 
 /// The page record that `PrintGrid` hands to the grid page printer with every page request. Coordinates are
@@ -73,5 +77,25 @@ bool PrintGrid(QPrinter &printer, Raster &grid, float links, float oben, float r
 /// margins. Returns false for a picture without width or height, or when the printer could not be started;
 /// nothing is printed then.
 bool PrintPictureToFitPage(QPrinter &printer, const QImage &bild);
+
+// What the report window and the scenario detail windows share of printing and copying their views.
+
+/// The run's targets as the windows' target box and print title show them: "(8.00% Lipid; 32.00% Protein)".
+QString zielgehaltText(const Module1 &m, char trenner);
+/// The head line of a window's grid printout: substance, TAB, species and the run's targets.
+QString druckTitel(const QString &substanz, const QString &fischname, const Module1 &m, char trenner);
+/// The printer of a table or chart printout: the system's default printer, or where there is none the one
+/// chosen in the print dialog. False when that dialog was cancelled.
+bool druckerOhneDialog(QPrinter &printer, QWidget *eltern);
+/// The text printout: the print dialog (its choice to print the selection preselected when `auswahl`), then
+/// `text` whole in the font of the never-shown print buffer `traeger`, which receives it. A cancelled dialog
+/// prints nothing and says nothing.
+void textDrucken(const QString &text, bool auswahl, QTextEdit &traeger, QWidget *eltern);
+/// The chart printout: the chart's picture onto the clipboard and into the picture holder, then on one page.
+void diagrammDrucken(QWidget &diagramm, QLabel &bildhalter, QWidget *eltern);
+/// Copies a grid's clipboard text, after clearing the clipboard; reading it leaves the last cell current.
+void rasterKopieren(Raster &g);
+/// Copies a chart's picture, after clearing the clipboard.
+void diagrammKopieren(QWidget &diagramm);
 
 } // namespace tarvelin

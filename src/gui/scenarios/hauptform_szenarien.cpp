@@ -1,11 +1,22 @@
 #include "mainwindow/hauptform.h"
 
 #include "database/module1.h"
+#include "report/reportfenster.h"
+#include "scenarios/szenarioanalyse.h"
 
 namespace tarvelin {
 
-void Hauptform::verbindeSzenarien() {}
+void Hauptform::verbindeSzenarien() {
+    connect(Optimierung2, &QPushButton::clicked, this, &Hauptform::Optimierung2_Click);
+}
 
-void Hauptform::Optimierung2_Click() {}
+void Hauptform::Optimierung2_Click() {
+    m_m.AlleSzenarien = true;
+    ReportButton->hide();
+    Ergebnis->hide();
+    MinMax->setCurrentIndex(Option1->isChecked() ? 1 : 0);
+    Fischarten->setCurrentIndex(Option3->isChecked() ? 0 : 1);
+    Szenarioanalyse::von(*this).report().Tabellezeichnen();
+}
 
 } // namespace tarvelin

@@ -1,0 +1,212 @@
+// The scenario mode of the report window: the sixteen runs and their table, the full report and "Details".
+
+#include "report/reportfenster.h"
+
+#include "common/plattform.h"
+#include "database/module1.h"
+#include "mainwindow/hauptform.h"
+#include "mainwindow/infoscreen.h"
+#include "optimizer/rechnen.h"
+#include "report/berichtschreiben.h"
+#include "report/berichtseingaben.h"
+#include "report/tabellenanzeige.h"
+#include "scenarios/reportsingle.h"
+#include "scenarios/szenarien.h"
+#include "scenarios/szenarioanalyse.h"
+
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace tarvelin {
+
+namespace {
+
+QString q(const std::string &s) {
+    return QString::fromStdString(s);
+}
+
+/// A file that failed in several runs is named once.
+std::vector<Dateifehler> einmalJeText(const std::vector<Dateifehler> &fehler) {
+    std::vector<Dateifehler> einmal;
+    for (const Dateifehler &f : fehler)
+        if (std::none_of(einmal.begin(), einmal.end(), [&f](const Dateifehler &e) { return e.text() == f.text(); }))
+            einmal.push_back(f);
+    return einmal;
+}
+
+void faerben(QWidget *w, const QColor &farbe) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, farbe);
+    w->setPalette(p);
+}
+
+} // namespace
+
+void Report::verbindeSzenarien() {
+    connect(Command3, &QPushButton::clicked, this, &Report::Command3_Click);
+    for (std::size_t i = 0; i < Command4.size(); ++i)
+        connect(Command4[i], &QPushButton::clicked, this, [this, i] { Command4_Click(static_cast<int>(i)); });
+    // The buttons lie in the table's viewport; they follow its rows when it scrolls.
+    connect(AllScnErgebnis->verticalScrollBar(), &QScrollBar::valueChanged, this, &Report::detailsKnoepfeLegen);
+    connect(AllScnErgebnis->horizontalScrollBar(), &QScrollBar::valueChanged, this, &Report::detailsKnoepfeLegen);
+}
+
+void Report::Tabellezeichnen() {
+    Hauptform &h = m_h;
+    if (h.Fischfutter2->count() == 0) {
+        faerben(h.Label1, QColor(255, 0, 0));
+        Plattform::aktuell().info(QString::fromLatin1(MeldungKeineKomponenten));
+        faerben(h.Label1, QColor(0, 0, 0));
+        return;
+    }
+
+    setBerichtText(QString());
+    const auto breiten = szenarioSpaltenbreiten(AllScnErgebnis->widthTwips());
+    AllScnErgebnis->setCols(4);
+    for (int c = 0; c < 4; ++c)
+        AllScnErgebnis->setColWidthTwips(c, breiten[std::size_t(c)]);
+    h.Ergebnis->hide();
+    h.ReportButton->hide();
+
+    const bool pc = h.Check1->isChecked();
+    const int fischmehl = h.Fischmehl->currentIndex();
+    const bool mrbd = h.Check2->isChecked();
+    const bool cc = h.Check4->isChecked();
+    const bool f = h.Check5->isChecked();
+    const auto zuruecksetzen = [&] {
+        h.Check1->setChecked(pc);
+        h.Fischmehl->setCurrentIndex(fischmehl);
+        h.Check2->setChecked(mrbd);
+        h.Check4->setChecked(cc);
+        h.Check5->setChecked(f);
+    };
+
+    // Each run ticks the main window's boxes (their change handlers run as for the user) and builds the model
+    // from them; every run with fish meal uses the type selected now.
+    const auto laden = [&h, this](const Szenario &s, const Berichtseingaben &) {
+        h.Check1->setChecked(s.PC);
+        h.Check4->setChecked(s.CC);
+        h.Check5->setChecked(s.F);
+        h.Check2->setChecked(s.MRBD);
+        Laden(m_m, h.laufoptionen());
+    };
+    const auto rechnen = [&h, this] { Rechnen(m_m, h.MinMax->currentIndex()); };
+    Szenariolauf lauf = alleSzenarienRechnen(m_m, berichtseingaben(h), h.dezimaltrenner(), laden, rechnen);
+    // The model builder fills the chosen list's hidden lists.
+    h.zeigeKomponentenlisten();
+
+    tabelleZeigen(*AllScnErgebnis, lauf.Tabelle);
+    for (int c = 0; c < 4; ++c)
+        AllScnErgebnis->setColWidthTwips(c, breiten[std::size_t(c)]);
+    setBerichtText(q(lauf.Bericht));
+    if (!lauf.BerichtNeu.empty()) {
+        RichTextBox1->setPlainText(q(lauf.RichText));
+        Szenarioanalyse::von(h).standardfenster().setBerichtNeuText(q(lauf.BerichtNeu));
+    }
+
+    if (lauf.AlleNull) {
+        Plattform::aktuell().info(QString::fromLatin1(MeldungSzenarienAlleNull));
+        zuruecksetzen();
+        dateifehlerMelden(einmalJeText(lauf.Fehler));
+        return;
+    }
+
+    detailsKnoepfeLegen();
+    for (QPushButton *k : Command4)
+        k->show();
+    Zusammenfassung = q(lauf.Zusammenfassung);
+    zuruecksetzen();
+    dateifehlerMelden(einmalJeText(lauf.Fehler));
+
+    // A window still open from an earlier run comes back in the table view.
+    Command3->setText(QStringLiteral("Open Full Report File"));
+    const bool schonOffen = isVisible();
+    show();
+    if (schonOffen)
+        Form_Activate();
+    raise();
+    activateWindow();
+}
+
+void Report::detailsKnoepfeLegen() {
+    for (std::size_t i = 0; i < Command4.size(); ++i) {
+        QPushButton *k = Command4[i];
+        k->setText(QStringLiteral("Details"));
+        QPalette p = k->palette();
+        p.setColor(QPalette::Button, QColor(0, 255, 0));
+        k->setPalette(p);
+        // Over cell (i + 1, 3), in the coordinates of the table's viewport, which holds the buttons.
+        const QTableWidgetItem *zelle = AllScnErgebnis->item(static_cast<int>(i) + 1, 3);
+        const QRect r = zelle ? AllScnErgebnis->visualItemRect(zelle)
+                              : AllScnErgebnis->visualRect(AllScnErgebnis->model()->index(int(i) + 1, 3));
+        k->setGeometry(r);
+    }
+}
+
+void Report::Command3_Click() {
+    if (m_m.GesamttabelleAn) {
+        AllScnErgebnis->hide();
+        m_m.GesamttabelleAn = false;
+        Command3->setText(QStringLiteral("Back"));
+        for (QPushButton *k : Command4)
+            k->hide();
+        const QListWidgetItem *substanz = m_h.Schadstoffliste->currentItem();
+        Kopfzeilen =
+            q(kopfzeilen(substanz ? substanz->text().toStdString() : std::string(),
+                         Infoscreen::herstellerzeile().toStdString(), Infoscreen::versionsdatum(m_m).toStdString()));
+        const Vollbericht v = vollberichtSchreiben(m_m, Kopfzeilen.toStdString(), Zusammenfassung.toStdString());
+        setBerichtText(q(v.Bericht));
+        Bericht->show();
+        dateifehlerMelden(v.Fehler);
+        const QString pfad = q(berichtTxtPfad(m_m).string());
+        if (!Plattform::aktuell().oeffneDatei(pfad))
+            Plattform::aktuell().info(QStringLiteral("The file ") + pfad + QStringLiteral(" could not be opened."));
+    } else {
+        Bericht->hide();
+        RichTextBox1->hide();
+        AllScnErgebnis->show();
+        m_m.GesamttabelleAn = true;
+        Command3->setText(QStringLiteral("Open Full Report File"));
+        for (QPushButton *k : Command4)
+            k->show();
+    }
+}
+
+void Report::Command4_Click(int Index) {
+    if (Index < 0 || Index >= int(Command4.size()))
+        return;
+    const int r = Index + 1;
+    Hauptform &h = m_h;
+    const Szenario s = szenario(r, h.Check2->text().toStdString());
+    h.Check1->setChecked(s.PC);
+    if (s.FischmehlindexDetails < h.Fischmehl->count())
+        h.Fischmehl->setCurrentIndex(s.FischmehlindexDetails);
+    h.Check2->setChecked(s.MRBD);
+    h.Check4->setChecked(s.CC);
+    h.Check5->setChecked(s.F);
+
+    // A rerun belongs to the scenario analysis even after a single "Optimize" since the table was made: its
+    // report goes to Report.txt and to this row's window, never into a single-run report.
+    m_m.AlleSzenarien = true;
+    if (!h.EinfacheOptimierung())
+        return;
+    // The driver emptied the report text before its run: the rerun's report starts from nothing.
+    Berichtschreiben();
+
+    Szenarioanalyse &analyse = Szenarioanalyse::von(h);
+    ReportSingle &standard = analyse.standardfenster();
+    standard.setBerichtNeuText(berichtNeu());
+    auto *fenster = qobject_cast<ReportSingle *>(Szenarioberichte[std::size_t(Index)].data());
+    if (!fenster) {
+        fenster = analyse.neuesDetailfenster();
+        Szenarioberichte[std::size_t(Index)] = fenster;
+    }
+    fenster->setBerichtNeuText(standard.berichtNeuText());
+    fenster->setWindowTitle(q(detailTitel(r, AllScnErgebnis->textMatrix(r, 1).toStdString())));
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+}
+
+} // namespace tarvelin

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "common/raster.h"
+#include "report/tortenansicht.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace tarvelin {
+
+struct Module1;
+class Hauptform;
+
+/// The detail window of one scenario: its report text, its result table and a pie chart of its result, each
+/// printable and copyable. It keeps what it loaded with (the three text boxes, the table, the chart as first
+/// drawn); its text and title are set by the "Details" button. A redrawn chart and the printed table's title
+/// read the latest run, as every chart drawing does. Its controls show the ordinary cursor.
+///
+/// Every control is a public member with the same objectName.
+class ReportSingle : public QWidget {
+    Q_OBJECT
+public:
+    /// Makes the window and runs its set-up from the latest run (`Form_Load`); it is not shown.
+    ReportSingle(Module1 &m, Hauptform &h, QWidget *parent = nullptr);
+    ~ReportSingle() override;
+
+    QPlainTextEdit *BerichtNeu = nullptr; ///< the scenario's report text (Courier New); the text view
+    Raster *ErgebnisGrid = nullptr;       ///< the table view: the result table
+    Tortenansicht *MSChart1 = nullptr;    ///< the chart view
+    QComboBox *Combo1 = nullptr;          ///< "Dietary Load", "Feed composition"
+    QLabel *Label1 = nullptr;             ///< "Substance:"
+    QLineEdit *TextSubstanz = nullptr;
+    QLabel *Label2 = nullptr; ///< "Species:"
+    QLineEdit *TextFischname = nullptr;
+    QLineEdit *TextFischname2 = nullptr; ///< the targets at loading
+    QPushButton *Command1 = nullptr;     ///< "Convert into table" / "Back"
+    QPushButton *Command2 = nullptr;     ///< "Draw pie chart" / "Back"
+    QPushButton *Drucken = nullptr;      ///< "Print"
+    QPushButton *Kopieren = nullptr;     ///< "Copy into Clipboard"
+    QPushButton *Fertig = nullptr;       ///< "Done"
+    QTextEdit *RichTextBox1 = nullptr;   ///< never shown: carries the text to the printer
+    QLabel *Image1 = nullptr;            ///< never shown: carries the chart's picture to the printer
+
+    /// The text of `BerichtNeu`, lines ended by CR LF.
+    QString berichtNeuText() const;
+    /// Sets the text of `BerichtNeu` (lines ended by CR LF or LF).
+    void setBerichtNeuText(const QString &text);
+
+public slots:
+    void Form_Load();
+    /// Redraws the chart of the kind selected in `Combo1` from the latest run.
+    void Combo1_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Drucken_Click();
+    void Kopieren_Click();
+    void Fertig_Click();
+
+private:
+    void baueSteuerelemente();
+    /// Fills the result table from the latest run.
+    void Tabellezeichnen();
+
+    Module1 &m_m;
+    Hauptform &m_h;
+};
+
+} // namespace tarvelin

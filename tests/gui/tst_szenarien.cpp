@@ -1,0 +1,803 @@
+#include "common/raster.h"
+#include "database/module1.h"
+#include "mainwindow/hauptform.h"
+#include "mainwindow/infoscreen.h"
+#include "report/reportfenster.h"
+#include "scenarios/reportsingle.h"
+#include "scenarios/szenarioanalyse.h"
+#include "testplattform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace tarvelin;
+
+namespace {
+
+const QString Fixture = QStringLiteral(TARVELIN_TEST_DATA "/scenarios");
+const QString Unloesbar = QStringLiteral("The problem is not solvable. Add more or try different components.");
+const QString MRBD = QStringLiteral("\"maximum reasonable balanced diet (MRBD)\"");
+const QString CRLF = QStringLiteral("\r\n");
+
+QByteArray inhalt(const QString &pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The substances of the fixture. Alpha: one component, 40 % protein and no lipid, that reaches the carp's
+// targets only with oil and a filler (fish meal type 2 carries nothing, type 5 only lipid), and at most 50 %
+// with MRBD. Beta: one component exactly on the targets, solvable in every scenario at 0.5 mg/kg. Gamma: one
+// component with far too little protein, solvable in none.
+enum Substanz { Alpha = 0, Beta = 1, Gamma = 2 };
+
+/// Report.txt after the scenario run of Alpha with fish-meal type 2 (rows 11, 13 and 15 solvable). Lines end
+/// with CR LF in the file; "\t" stands for a TAB.
+QByteArray alphaReportTxt() {
+    QByteArray t = R"txt( 
+
+______________________________________________________________________
+
+Scenario 1: Without PC, CC, F 
+
+
+______________________________________________________________________
+
+The problem is not solvable. Add more or try different components.
+
+
+______________________________________________________________________
+
+Scenario 2: Without PC, CC, F  - "maximum reasonable balanced diet (MRBD)"
+
+
+______________________________________________________________________
+
+The problem is not solvable. Add more or try different components.
+
+
+______________________________________________________________________
+
+Scenario 3: PC used
+
+
+______________________________________________________________________
+
+
+The problem is not solvable. Add more or try different components.
+
+
+______________________________________________________________________
+
+Scenario 4: PC - "maximum reasonable balanced diet (MRBD)"
+
+
+______________________________________________________________________
+
+
+The problem is not solvable. Add more or try different components.
+
+
+______________________________________________________________________
+
+Scenario 5: CC used
+
+______________________________________________________________________
+
+The problem is not solvable. Add more or try different components.
+
+
+______________________________________________________________________
+
+Scenario 6: CC used with  - "maximum reasonable balanced diet (MRBD)"
+
+______________________________________________________________________
+
+The problem is not solvable. Add more or try different components.
+
+
+______________________________________________________________________
+
+Scenario 7: F used 
+______________________________________________________________________
+
+The problem is not solvable. Add more or try different components.
+
+
+______________________________________________________________________
+
+Scenario 8: F used with  - "maximum reasonable balanced diet (MRBD)"
+______________________________________________________________________
+
+The problem is not solvable. Add more or try different components.
+
+
+______________________________________________________________________
+
+Scenario 9: PC and CC used 
+______________________________________________________________________
+
+The problem is not solvable. Add more or try different components.
+
+
+______________________________________________________________________
+
+Scenario 10: PC and CC used with  - "maximum reasonable balanced diet (MRBD)"
+______________________________________________________________________
+
+The problem is not solvable. Add more or try different components.
+
+
+______________________________________________________________________
+
+Scenario 11: PC and F used 
+______________________________________________________________________
+
+INPUT
+=====
+
+Target content for Common carp:
+ Crude fat\t8.00%
+ Crude protein\t32.00%
+
+Maximum principal content of components in the diet:
+ Peas (concentrate)\t100.00%
+ Fish meal (0.00% protein, 0.00% lipid) 100.00%
+ F (100 % lipid) 100.00%
+
+Percent dry matter of components:
+ Peas (concentrate)\t100.0%
+
+Alpha residues in the components:
+ Peas (concentrate)\t0.500 mg/kg (STMR)
+
+
+Alpha residues in the components (dry matter):
+ Peas (concentrate)\t0.500 mg/kg (STMR \dry matter)
+ Fish meal (0.00% protein, 0.00% lipid)\t0.000 mg/kg.
+ F (100% lipid )\t0.000 mg/kg.
+
+
+RESULTS
+=======
+
+Maximum content dietary burden based on Alpha is 0.400 mg/kg (dry matter).
+
+The respective composition of the feed is:
+ Peas (concentrate)\t80.00%
+ Fish meal (0.00% protein, 0.00% lipid)\t12.00%
+ F(100% lipid)\t8.00%
+
+
+The dietary load of Alpha caused by the individual components is:
+ Peas (concentrate)\t100.00%
+ Fish meal (0.00% protein, 0.00% lipid)\t0.00%
+ F (100% lipid)\t0.00%
+
+
+______________________________________________________________________
+
+Scenario 12: PC and F used with  - "maximum reasonable balanced diet (MRBD)"
+______________________________________________________________________
+
+The problem is not solvable. Add more or try different components.
+
+
+______________________________________________________________________
+
+Scenario 13: CC and F used 
+______________________________________________________________________
+
+INPUT
+=====
+
+Target content for Common carp:
+ Crude fat\t8.00%
+ Crude protein\t32.00%
+
+Maximum principal content of components in the diet:
+ Peas (concentrate)\t100.00%
+ CC (0.1% protein,0.1 % lipid) 100.00%
+ F (100 % lipid) 100.00%
+
+Percent dry matter of components:
+ Peas (concentrate)\t100.0%
+
+Alpha residues in the components:
+ Peas (concentrate)\t0.500 mg/kg (STMR)
+
+
+Alpha residues in the components (dry matter):
+ Peas (concentrate)\t0.500 mg/kg (STMR \dry matter)
+ CC (0.1% protein, 0.1% lipid )\t0.000 mg/kg.
+ F (100% lipid )\t0.000 mg/kg.
+
+
+RESULTS
+=======
+
+Maximum content dietary burden based on Alpha is 0.400 mg/kg (dry matter).
+
+The respective composition of the feed is:
+ Peas (concentrate)\t79.97%
+ CC (0.1% protein, 0.1% lipid)\t12.04%
+ F(100% lipid)\t7.99%
+
+
+The dietary load of Alpha caused by the individual components is:
+ Peas (concentrate)\t100.00%
+ CC (0.1 % protein, 0.1% lipid)\t0.00%
+ F (100% lipid)\t0.00%
+
+
+______________________________________________________________________
+
+Scenario 14: CC and F used with  - "maximum reasonable balanced diet (MRBD)"
+______________________________________________________________________
+
+The problem is not solvable. Add more or try different components.
+
+
+______________________________________________________________________
+
+Scenario 15:PC, CC and F used 
+______________________________________________________________________
+
+INPUT
+=====
+
+Target content for Common carp:
+ Crude fat\t8.00%
+ Crude protein\t32.00%
+
+Maximum principal content of components in the diet:
+ Peas (concentrate)\t100.00%
+ Fish meal (0.00% protein, 0.00% lipid) 100.00%
+ CC (0.1% protein,0.1 % lipid) 100.00%
+ F (100 % lipid) 100.00%
+
+Percent dry matter of components:
+ Peas (concentrate)\t100.0%
+
+Alpha residues in the components:
+ Peas (concentrate)\t0.500 mg/kg (STMR)
+
+
+Alpha residues in the components (dry matter):
+ Peas (concentrate)\t0.500 mg/kg (STMR \dry matter)
+ Fish meal (0.00% protein, 0.00% lipid)\t0.000 mg/kg.
+ CC (0.1% protein, 0.1% lipid )\t0.000 mg/kg.
+ F (100% lipid )\t0.000 mg/kg.
+
+
+RESULTS
+=======
+
+Maximum content dietary burden based on Alpha is 0.400 mg/kg (dry matter).
+
+The respective composition of the feed is:
+ Peas (concentrate)\t80.00%
+ Fish meal (0.00% protein, 0.00% lipid)\t12.00%
+ CC (0.1% protein, 0.1% lipid)\t0.00%
+ F(100% lipid)\t8.00%
+
+
+The dietary load of Alpha caused by the individual components is:
+ Peas (concentrate)\t100.00%
+ Fish meal (0.00% protein, 0.00% lipid)\t0.00%
+ CC (0.1 % protein, 0.1% lipid)\t0.00%
+ F (100% lipid)\t0.00%
+
+)txt";
+    return t.replace("\\t", "\t").replace("\n", "\r\n");
+}
+
+} // namespace
+
+class TestSzenarien : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_vorher;
+
+    QString input(const QString &datei = {}) const {
+        return m_dir->path() + "/Input" + (datei.isEmpty() ? "" : "/" + datei);
+    }
+    QString reportTxt() const { return input("Report.txt"); }
+
+    /// A loaded main window on the fixture data with every component of one substance chosen.
+    struct Fenster {
+        Module1 m;
+        std::unique_ptr<Hauptform> h;
+        explicit Fenster(Substanz s) {
+            h = std::make_unique<Hauptform>(m);
+            if (!h->Form_Load())
+                return;
+            h->show();
+            waehle(s);
+        }
+        void waehle(Substanz s) {
+            h->Schadstoffliste->setCurrentRow(s);
+            h->alle_rein->click();
+        }
+        Hauptform &operator*() { return *h; }
+        Hauptform *operator->() { return h.get(); }
+        Report *report() { return Szenarioanalyse::von(*h).reportWennGeladen(); }
+        Raster &tabelle() { return *report()->AllScnErgebnis; }
+        ReportSingle *detail(int r) {
+            Report *rep = report();
+            return rep ? qobject_cast<ReportSingle *>(rep->Szenarioberichte[std::size_t(r - 1)].data()) : nullptr;
+        }
+        QString zahl(const char *text) const {
+            return QString::fromLatin1(text).replace(QLatin1Char('.'), QLatin1Char(h->dezimaltrenner()));
+        }
+        void kaestchen(bool pc, bool mrbd, bool cc, bool f, int fischmehl) {
+            h->Check1->setChecked(pc);
+            h->Check2->setChecked(mrbd);
+            h->Check4->setChecked(cc);
+            h->Check5->setChecked(f);
+            h->Fischmehl->setCurrentIndex(fischmehl);
+        }
+    };
+
+    static QStringList spalte(Raster &g, int c) {
+        QStringList t;
+        for (int r = 1; r < g.rows(); ++r)
+            t << g.textMatrix(r, c);
+        return t;
+    }
+
+private slots:
+    void init() {
+        m_vorher = QDir::currentPath();
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        QVERIFY(QDir(m_dir->path()).mkdir("Input"));
+        for (const QString &f : QDir(Fixture + "/Input").entryList(QDir::Files))
+            QVERIFY(QFile::copy(Fixture + "/Input/" + f, input(f)));
+        QVERIFY(QDir::setCurrent(m_dir->path()));
+    }
+    void cleanup() {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->close();
+        QDir::setCurrent(m_vorher);
+        m_dir.reset();
+    }
+
+    void keineKomponenten() {
+        TestPlattform::Installiert p;
+        Fenster f(Alpha);
+        f->alle_raus->click();
+        f->Optimierung2->click();
+        QCOMPARE(p->infos, QStringList{"Please add components."});
+        QCOMPARE(f->Label1->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        QVERIFY(!QFile::exists(reportTxt()));
+        QVERIFY(f.report() == nullptr || !f.report()->isVisible());
+    }
+
+    void alleUnloesbar() {
+        TestPlattform::Installiert p;
+        Fenster f(Gamma);
+        f->Optimierung2->click();
+        QVERIFY(p->infos.isEmpty());
+        QVERIFY(f.m.AlleSzenarien);
+        Report *r = f.report();
+        QVERIFY(r && r->isVisible());
+        QVERIFY(f->isVisible()); // the scenario run does not hide the main window
+        Raster &t = f.tabelle();
+        QCOMPARE(t.rows(), 17);
+        QCOMPARE(t.cols(), 4);
+        QCOMPARE(t.fixedRows(), 1);
+        QCOMPARE(t.fixedCols(), 0);
+        QCOMPARE(t.textMatrix(0, 0), QStringLiteral("Szenario"));
+        QCOMPARE(t.textMatrix(0, 1), QStringLiteral("Description"));
+        QCOMPARE(t.textMatrix(0, 2), QStringLiteral("Maximum Residue Value"));
+        QCOMPARE(spalte(t, 2), QStringList(16, "-"));
+        QStringList nummern;
+        for (int i = 1; i <= 16; ++i)
+            nummern << QString::number(i);
+        QCOMPARE(spalte(t, 0), nummern);
+        QCOMPARE(t.textMatrix(6, 1), "CC used with  - " + MRBD);
+        QCOMPARE(t.textMatrix(5, 1), QStringLiteral("CC used  "));
+        QCOMPARE(t.cellAlignment(1, 0), Qt::AlignCenter);
+        QCOMPARE(t.cellAlignment(1, 2), Qt::AlignCenter);
+        QCOMPARE(t.cellAlignment(1, 1), Qt::AlignLeft | Qt::AlignVCenter);
+        // The widths in twips, as near as whole pixels come.
+        const int b = t.widthTwips();
+        const double teiler[4] = {12, 1.5, 6, 14};
+        for (int c = 0; c < 4; ++c)
+            QVERIFY2(qAbs(t.colWidthTwips(c) - qRound(b / teiler[c])) <= 8, qPrintable(QString::number(c)));
+
+        QCOMPARE(inhalt(reportTxt()), QByteArray(" \r\n"));
+        const QStringList zeilen = r->Zusammenfassung.split(CRLF);
+        QCOMPARE(zeilen.size(), 5 + 16 + 1);
+        for (int i = 1; i <= 16; ++i)
+            QCOMPARE(zeilen[4 + i], QStringLiteral("   %1\t          \t-").arg(i));
+
+        // The scenario view, with a green "Details" button over column 3 of every row.
+        QVERIFY(!r->AllScnErgebnis->isHidden());
+        QVERIFY(r->Bericht->isHidden());
+        QVERIFY(!r->Command3->isHidden());
+        QVERIFY(r->Command1->isHidden() && r->Command2->isHidden());
+        QCOMPARE(r->Command3->text(), QStringLiteral("Open Full Report File"));
+        QVERIFY(f.m.GesamttabelleAn);
+        for (int i = 0; i < 16; ++i) {
+            QPushButton *k = r->Command4[std::size_t(i)];
+            QCOMPARE(k->text(), QStringLiteral("Details"));
+            QVERIFY(!k->isHidden());
+            QCOMPARE(k->palette().color(QPalette::Button), QColor(0, 255, 0));
+            const QRect zelle = t.visualRect(t.model()->index(i + 1, 3));
+            QCOMPARE(k->geometry(), zelle);
+        }
+        QVERIFY(r->Command4[0]->geometry().top() < r->Command4[15]->geometry().top());
+    }
+
+    void kriterium_data() {
+        QTest::addColumn<bool>("minimum");
+        QTest::addColumn<QString>("kopf");
+        QTest::addColumn<QString>("anfang");
+        QTest::newRow("maximum") << false << "Maximum Residue Value"
+                                 << "REPORT\r\n\r\nScenario\tMaximum Residue Value\r\n" + QString(41, '_') + "\r\n\r\n";
+        QTest::newRow("minimum") << true << "Minimum Residue Value"
+                                 << "Scenario\tMinimum Residue Value\r\n" + QString(41, '_') + "\r\n\r\n";
+    }
+    void kriterium() {
+        QFETCH(bool, minimum);
+        QFETCH(QString, kopf);
+        QFETCH(QString, anfang);
+        TestPlattform::Installiert p;
+        Fenster f(Beta);
+        (minimum ? f->Option1 : f->Option2)->setChecked(true);
+        f->Optimierung2->click();
+        QVERIFY(p->infos.isEmpty());
+        QCOMPARE(f->MinMax->currentIndex(), minimum ? 1 : 0);
+        QCOMPARE(f.tabelle().textMatrix(0, 2), kopf);
+        const QString z = f.report()->Zusammenfassung;
+        QVERIFY2(z.startsWith(anfang), qPrintable(z));
+        // Row 1: three blanks, the number, TAB, ten blanks, TAB and the cell's text.
+        QCOMPARE(f.tabelle().textMatrix(1, 2), f.zahl("0.500"));
+        QCOMPARE(z.mid(anfang.size()).section(CRLF, 0, 0), "   1\t          \t" + f.zahl("0.500"));
+        QVERIFY(z.endsWith("   16\t          \t" + f.zahl("0.500") + CRLF));
+    }
+
+    void einstellungenZurueck_data() {
+        QTest::addColumn<bool>("angekreuzt");
+        QTest::addColumn<int>("fischmehl");
+        QTest::addColumn<QStringList>("ergebnisse");
+        const QString v = "0.400";
+        const QString s = "-";
+        // Type 5 carries the lipid that fish meal alone (row 3) and with starch (row 9) lack; type 2 carries
+        // nothing, so only the runs with oil are solvable.
+        QTest::newRow("all ticked, type 5") << true << 5 << QStringList{s, s, v, s, s, s, s, s, v, s, v, s, v, s, v, s};
+        QTest::newRow("none ticked, type 2")
+            << false << 2 << QStringList{s, s, s, s, s, s, s, s, s, s, v, s, v, s, v, s};
+    }
+    void einstellungenZurueck() {
+        QFETCH(bool, angekreuzt);
+        QFETCH(int, fischmehl);
+        QFETCH(QStringList, ergebnisse);
+        TestPlattform::Installiert p;
+        Fenster f(Alpha);
+        f.kaestchen(angekreuzt, angekreuzt, angekreuzt, angekreuzt, fischmehl);
+        f->Optimierung2->click();
+        QVERIFY(p->infos.isEmpty());
+        for (QCheckBox *k : {f->Check1, f->Check2, f->Check4, f->Check5})
+            QCOMPARE(k->isChecked(), angekreuzt);
+        QCOMPARE(f->Fischmehl->currentIndex(), fischmehl);
+        for (QString &e : ergebnisse)
+            e = f.zahl(qPrintable(e));
+        QCOMPARE(spalte(f.tabelle(), 2), ergebnisse);
+    }
+
+    void reportTxtBytes() {
+        TestPlattform::Installiert p;
+        Fenster f(Alpha);
+        if (f->dezimaltrenner() != '.')
+            QSKIP("the expected file is written with the decimal point");
+        f->Optimierung2->click();
+        QVERIFY(p->infos.isEmpty());
+        QCOMPARE(inhalt(reportTxt()), alphaReportTxt());
+        // What came after the last solvable run stays in the (hidden) text box and reaches no file.
+        QCOMPARE(f.report()->berichtText(), "\r\n" + QString(70, '_') +
+                                                "\r\n\r\nScenario 16: PC, CC and F used with  - " + MRBD + "\r\n" +
+                                                QString(70, '_') + "\r\n\r\n" + Unloesbar + "\r\n\r\n");
+        // The default detail window holds the header and the latest solvable run's report.
+        const QString neu = Szenarioanalyse::von(*f).standardfenster().berichtNeuText();
+        QVERIFY(neu.startsWith(QString(70, '-') + CRLF));
+        QVERIFY(neu.contains("Scenario 15:PC, CC and F used \r\n"));
+        QVERIFY(!neu.contains("Scenario 13"));
+        QVERIFY(QFile::exists(input("Report.rtf")));
+    }
+
+    void zweiterLaufBeiOffenemFenster() {
+        TestPlattform::Installiert p;
+        Fenster f(Gamma);
+        f->Optimierung2->click();
+        Report *r = f.report();
+        QVERIFY(r && r->isVisible());
+        r->Command3->click();
+        QVERIFY(r->AllScnErgebnis->isHidden());
+        f.waehle(Beta);
+        f->Optimierung2->click();
+        QVERIFY(p->infos.isEmpty());
+        QCOMPARE(f.report(), r); // the same window, brought to the front
+        QVERIFY(r->isVisible());
+        QVERIFY(!r->AllScnErgebnis->isHidden());
+        QVERIFY(r->Bericht->isHidden());
+        QCOMPARE(r->Command3->text(), QStringLiteral("Open Full Report File"));
+        for (QPushButton *k : r->Command4)
+            QVERIFY(!k->isHidden());
+        QCOMPARE(spalte(f.tabelle(), 2), QStringList(16, f.zahl("0.500")));
+        QVERIFY(r->Zusammenfassung.endsWith("   16\t          \t" + f.zahl("0.500") + CRLF));
+        const QByteArray txt = inhalt(reportTxt());
+        QVERIFY(txt.startsWith(" \r\n\r\n" + QByteArray(70, '_') + "\r\n\r\nScenario 1: Without PC, CC, F \r\n"));
+        QCOMPARE(txt.count("Tarvelin concerning"), 0);
+        QCOMPARE(txt.count("\r\nINPUT\r\n"), 16);
+        int fenster = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            fenster += qobject_cast<Report *>(w) && w->isVisible();
+        QCOMPARE(fenster, 1);
+    }
+
+    void alleNull() {
+        TestPlattform::Installiert p;
+        Fenster f(Beta);
+        f.kaestchen(true, true, true, true, 4);
+        // Chosen components whose residues are all zero cannot be had from the lists; the mirror can.
+        f.m.WerteListe(Beta + 3, 1) = 0;
+        f->Optimierung2->click();
+        QCOMPARE(p->infos, QStringList{"Values of pollutants are possiblibly all zero. Check the pollutants value and "
+                                       "try again."});
+        QVERIFY(!f.report()->isVisible());
+        QCOMPARE(inhalt(reportTxt()), QByteArray(" \r\n"));
+        QVERIFY(f.report()->Zusammenfassung.isEmpty());
+        for (QPushButton *k : f.report()->Command4)
+            QVERIFY(k->isHidden());
+        for (QCheckBox *k : {f->Check1, f->Check2, f->Check4, f->Check5})
+            QVERIFY(k->isChecked());
+        QCOMPARE(f->Fischmehl->currentIndex(), 4);
+    }
+
+    void berichtsdateiNichtSchreibbar() {
+        TestPlattform::Installiert p;
+        Fenster f(Beta);
+        QVERIFY(QDir(input()).mkdir("Report.txt")); // a folder where the file should be
+        f->Optimierung2->click();
+        QCOMPARE(p->infos.size(), 1); // the file is named once, however many runs failed on it
+        QVERIFY2(p->infos[0].contains(reportTxt()) || p->infos[0].contains(QDir::toNativeSeparators(reportTxt())),
+                 qPrintable(p->infos[0]));
+        QVERIFY(f.report()->isVisible());
+        QCOMPARE(spalte(f.tabelle(), 2), QStringList(16, f.zahl("0.500")));
+        QVERIFY(QFile::exists(input("Report.rtf")));
+    }
+
+    void vollberichtHinUndZurueck() {
+        TestPlattform::Installiert p;
+        Fenster f(Alpha);
+        f->Optimierung2->click();
+        Report *r = f.report();
+        const QByteArray alt = inhalt(reportTxt());
+        const QStringList captions = {"Back", "Open Full Report File", "Back"};
+        for (int i = 0; i < 3; ++i) {
+            r->Command3->click();
+            QCOMPARE(r->Command3->text(), captions[i]);
+            const bool voll = i % 2 == 0;
+            QCOMPARE(r->AllScnErgebnis->isHidden(), voll);
+            QCOMPARE(r->Bericht->isHidden(), !voll);
+            QCOMPARE(f.m.GesamttabelleAn, !voll);
+            for (QPushButton *k : r->Command4)
+                QCOMPARE(k->isHidden(), voll);
+        }
+        const QString kopf = QString(70, '-') + CRLF + CRLF + "Tarvelin concerning Alpha" + CRLF +
+                             Infoscreen::herstellerzeile() + CRLF + "(Version: " + Infoscreen::versionsdatum(f.m) +
+                             ")" + CRLF + CRLF + QString(70, '-') + CRLF + CRLF;
+        QCOMPARE(r->Kopfzeilen, kopf);
+        QCOMPARE(r->berichtText(), kopf + r->Zusammenfassung + CRLF);
+        QCOMPARE(r->berichtText().section(CRLF, 2, 2), QStringLiteral("Tarvelin concerning Alpha"));
+        // One header and one summary in front of the scenario reports, however often the user switches.
+        QCOMPARE(inhalt(reportTxt()), (kopf + r->Zusammenfassung).toLatin1() + alt + "\r\n");
+        QCOMPARE(p->geoeffnet,
+                 QStringList(2, QString::fromStdString(std::filesystem::path(reportTxt().toStdString()).string())));
+        QVERIFY(p->infos.isEmpty());
+    }
+
+    void vollberichtOhneBetrachter() {
+        TestPlattform::Installiert p;
+        p->oeffnenGelingt = false;
+        Fenster f(Gamma);
+        f->Optimierung2->click();
+        f.report()->Command3->click();
+        QCOMPARE(p->infos.size(), 1);
+        QVERIFY(p->infos[0].contains("Report.txt"));
+        QVERIFY(inhalt(reportTxt()).startsWith(QByteArray(70, '-')));
+    }
+
+    void detailsZeile2() {
+        TestPlattform::Installiert p;
+        Fenster f(Beta);
+        f.kaestchen(true, false, true, true, 4);
+        f->Optimierung2->click();
+        const QByteArray vorher = inhalt(reportTxt());
+        f.report()->Command4[1]->click();
+        QVERIFY(p->infos.isEmpty());
+        QVERIFY(!f->Check1->isChecked());
+        QVERIFY(f->Check2->isChecked());
+        QVERIFY(!f->Check4->isChecked());
+        QVERIFY(!f->Check5->isChecked());
+        QCOMPARE(f->Fischmehl->currentIndex(), 0);
+        QVERIFY(f->Ergebnis->isHidden());
+        ReportSingle *d = f.detail(2);
+        QVERIFY(d && d->isVisible());
+        QCOMPARE(d->windowTitle(), "Report Szenario 2: Without PC, CC, F - " + MRBD);
+        // Its text: the header, then the run's report; Report.txt gets the report without header or heading.
+        const QString text = d->berichtNeuText();
+        QVERIFY(text.startsWith(QString(70, '-') + CRLF));
+        QVERIFY(text.contains("\r\nINPUT\r\n"));
+        const QByteArray nachher = inhalt(reportTxt());
+        QVERIFY(nachher.startsWith(vorher));
+        const QByteArray neu = nachher.mid(vorher.size());
+        QVERIFY(neu.startsWith("INPUT\r\n"));
+        QVERIFY(!neu.contains("Scenario"));
+        QVERIFY(text.endsWith(QString::fromLatin1(neu.left(neu.size() - 2))));
+        QVERIFY(f.report()->berichtText().isEmpty());
+
+        // Again while it is open: the same window gets its text and title anew.
+        f.report()->Command4[1]->click();
+        QCOMPARE(f.detail(2), d);
+        QCOMPARE(inhalt(reportTxt()).count("\r\nINPUT\r\n"), 16 + 2);
+    }
+
+    void detailsUnloesbar() {
+        TestPlattform::Installiert p;
+        Fenster f(Alpha);
+        f->Optimierung2->click();
+        const QByteArray vorher = inhalt(reportTxt());
+        f.report()->Command4[0]->click();
+        QCOMPARE(p->infos, QStringList{Unloesbar});
+        QVERIFY(f.detail(1) == nullptr);
+        QCOMPARE(inhalt(reportTxt()), vorher);
+    }
+
+    void detailsNachEinzellauf() {
+        // After a single "Optimize" the rerun still belongs to the scenario analysis.
+        TestPlattform::Installiert p;
+        Fenster f(Beta);
+        f->Optimierung2->click();
+        f->Optimierung->click();
+        QVERIFY(!f.m.AlleSzenarien);
+        QVERIFY(!f->Ergebnis->isHidden());
+        f.report()->Command4[3]->click();
+        QVERIFY(f.m.AlleSzenarien);
+        ReportSingle *d = f.detail(4);
+        QVERIFY(d && d->isVisible());
+        QVERIFY(d->berichtNeuText().contains("Tarvelin concerning Beta"));
+        QVERIFY(f->isVisible());
+    }
+
+    void zweiDetailfenster() {
+        TestPlattform::Installiert p;
+        Fenster f(Alpha);
+        f->Optimierung2->click();
+        Report *r = f.report();
+        r->Command4[10]->click(); // fish meal and oil
+        ReportSingle *erstes = f.detail(11);
+        QVERIFY(erstes);
+        const QString text = erstes->berichtNeuText();
+        const QString tabelle = erstes->ErgebnisGrid->clipText();
+        const auto hat = [](const QStringList &l, const char *was) {
+            return std::any_of(l.begin(), l.end(), [was](const QString &s) { return s.startsWith(was); });
+        };
+        QVERIFY(hat(erstes->MSChart1->beschriftungen(), "Fish meal"));
+        QVERIFY(!hat(erstes->MSChart1->beschriftungen(), "CC"));
+
+        r->Command4[12]->click(); // starch and oil
+        ReportSingle *zweites = f.detail(13);
+        QVERIFY(zweites && zweites != erstes);
+        QVERIFY(erstes->isVisible() && zweites->isVisible());
+        QCOMPARE(zweites->windowTitle(), QStringLiteral("Report Szenario 13: CC and F used "));
+        // The first window keeps its text and table; its chart, once drawn again, shows the latest run.
+        QVERIFY(hat(erstes->MSChart1->beschriftungen(), "Fish meal"));
+        erstes->Command2->click();
+        erstes->Combo1->setCurrentIndex(0);
+        erstes->Combo1->setCurrentIndex(1);
+        QVERIFY(hat(erstes->MSChart1->beschriftungen(), "CC"));
+        QVERIFY(!hat(erstes->MSChart1->beschriftungen(), "Fish meal"));
+        QCOMPARE(erstes->berichtNeuText(), text);
+        QCOMPARE(erstes->ErgebnisGrid->clipText(), tabelle);
+
+        // "Done" unloads it; the next "Details" of that row loads a fresh one.
+        erstes->Fertig->click();
+        QTRY_VERIFY(f.detail(11) == nullptr);
+        r->Command4[10]->click();
+        ReportSingle *neu = f.detail(11);
+        QVERIFY(neu && neu->isVisible());
+        QCOMPARE(neu->Combo1->count(), 2);
+
+        // The report window's "Done" closes every detail window and resets Report.txt.
+        r->Fertig->click();
+        QTRY_VERIFY(f.detail(13) == nullptr || !zweites->isVisible());
+        QTRY_VERIFY(!neu->isVisible() || f.report() == nullptr);
+        QCOMPARE(inhalt(reportTxt()), QByteArray(" \r\n"));
+    }
+
+    void detailfensterAnsichten() {
+        TestPlattform::Installiert p;
+        Fenster f(Beta);
+        f->Optimierung2->click();
+        f.report()->Command4[14]->click();
+        ReportSingle *d = f.detail(15);
+        QVERIFY(d);
+        QCOMPARE(d->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(d->Command1->cursor().shape(), Qt::ArrowCursor);
+        // The text view.
+        QVERIFY(!d->BerichtNeu->isHidden());
+        QVERIFY(d->ErgebnisGrid->isHidden() && d->MSChart1->isHidden() && d->Combo1->isHidden());
+        QCOMPARE(d->Command1->text(), QStringLiteral("Convert into table"));
+        QCOMPARE(d->Command2->text(), QStringLiteral("Draw pie chart"));
+        QCOMPARE(d->Combo1->count(), 2);
+        QCOMPARE(d->Combo1->itemText(0), QStringLiteral("Dietary Load"));
+        QCOMPARE(d->Combo1->itemText(1), QStringLiteral("Feed composition"));
+        QCOMPARE(d->Combo1->currentIndex(), 1);
+        QCOMPARE(d->TextSubstanz->text(), QStringLiteral("Beta"));
+        QCOMPARE(d->TextFischname->text(), QStringLiteral("Common carp"));
+        QCOMPARE(d->TextFischname2->text(), "(" + f.zahl("8.00") + "% Lipid; " + f.zahl("32.00") + "% Protein)");
+        d->Kopieren->click();
+        QCOMPARE(QApplication::clipboard()->text(), d->berichtNeuText());
+
+        // The table view.
+        d->Command1->click();
+        QVERIFY(!d->ErgebnisGrid->isHidden() && d->BerichtNeu->isHidden() && d->Command2->isHidden());
+        for (QWidget *w : std::initializer_list<QWidget *>{d->Label1, d->Label2, d->TextSubstanz, d->TextFischname,
+                                                           d->TextFischname2})
+            QVERIFY(!w->isHidden());
+        QCOMPARE(d->Command1->text(), QStringLiteral("Back"));
+        d->Kopieren->click();
+        const QString kopie = QApplication::clipboard()->text();
+        QCOMPARE(kopie.count(CRLF), d->ErgebnisGrid->rows());
+        QVERIFY(kopie.endsWith(CRLF));
+        QVERIFY(kopie.startsWith("Category\t"));
+        QCOMPARE(d->ErgebnisGrid->row(), d->ErgebnisGrid->rows() - 1);
+        QCOMPARE(d->ErgebnisGrid->col(), d->ErgebnisGrid->cols() - 1);
+        d->Command1->click();
+        QVERIFY(!d->BerichtNeu->isHidden() && d->ErgebnisGrid->isHidden() && !d->Command2->isHidden());
+
+        // The chart view: the feed composition as drawn at loading.
+        const QString titel = d->MSChart1->titel();
+        QVERIFY(titel.startsWith("Worst case feed composition regarding Common carp"));
+        d->Command2->click();
+        QVERIFY(!d->MSChart1->isHidden() && !d->Combo1->isHidden() && d->Command1->isHidden() &&
+                d->BerichtNeu->isHidden());
+        QCOMPARE(d->Command2->text(), QStringLiteral("Back"));
+        QCOMPARE(d->MSChart1->titel(), titel);
+        QApplication::clipboard()->setText("vorher");
+        d->Kopieren->click();
+        QVERIFY(!QApplication::clipboard()->image().isNull());
+        d->Combo1->setCurrentIndex(0);
+        QVERIFY(d->MSChart1->titel().startsWith("Dietary load regarding Common carp"));
+        d->Command2->click();
+        QVERIFY(!d->BerichtNeu->isHidden() && d->MSChart1->isHidden() && d->Combo1->isHidden() &&
+                !d->Command1->isHidden());
+        QCOMPARE(d->Command2->text(), QStringLiteral("Draw pie chart"));
+
+        // Printing the text view: a cancelled dialog prints nothing; an accepted one prints the whole text.
+        p->druckantworten = {false};
+        d->Drucken->click();
+        QCOMPARE(p->druckdialoge, 1);
+        const QString pdf = m_dir->path() + "/text.pdf";
+        p->druckdatei = pdf;
+        d->BerichtNeu->selectAll();
+        d->Drucken->click();
+        QCOMPARE(p->druckdialoge, 2);
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        QVERIFY(d->RichTextBox1->isHidden());
+        QCOMPARE(d->RichTextBox1->toPlainText(), d->BerichtNeu->toPlainText());
+    }
+};
+
+QTEST_MAIN(TestSzenarien)
+#include "tst_szenarien.moc"
