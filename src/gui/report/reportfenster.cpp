@@ -167,17 +167,13 @@ void Report::setBerichtText(const QString &text) {
 }
 
 QString Report::zielgehaltText() const {
-    const char trenner = m_h.dezimaltrenner();
-    return QStringLiteral("(") + QString::fromStdString(formatMuster(m_m.Modell.Zielgehalt.wert(1), 2, trenner)) +
-           QStringLiteral("% Lipid; ") +
-           QString::fromStdString(formatMuster(m_m.Modell.Zielgehalt.wert(2), 2, trenner)) +
-           QStringLiteral("% Protein)");
+    return tarvelin::zielgehaltText(m_m, m_h.dezimaltrenner());
 }
 
 QString Report::druckTitel() const {
     const QListWidgetItem *substanz = m_h.Schadstoffliste->currentItem();
-    return QStringLiteral("Tarvelin - ") + QStringLiteral("Substance: ") + (substanz ? substanz->text() : QString()) +
-           QLatin1Char('\t') + QStringLiteral("Species: ") + TextFischname->text() + zielgehaltText();
+    return tarvelin::druckTitel(substanz ? substanz->text() : QString(), TextFischname->text(), m_m,
+                                m_h.dezimaltrenner());
 }
 
 void Report::dateifehlerMelden(const std::vector<Dateifehler> &fehler) {
@@ -329,24 +325,11 @@ void Report::Diagrammzeichnen() {
 // --- Print ------------------------------------------------------------------------------------------------------
 
 bool Report::druckerOhneDialog(QPrinter &printer) {
-    // Without any printer on the system the dialog lets the user print to a file instead.
-    if (Plattform::aktuell().hatStandarddrucker())
-        return true;
-    return Plattform::aktuell().druckdialog(printer, this);
+    return tarvelin::druckerOhneDialog(printer, this);
 }
 
 void Report::textDrucken() {
-    QPrinter printer(QPrinter::HighResolution);
-    // With text selected the dialog offers the selection preselected; the whole text is printed all the same.
-    printer.setPrintRange(Bericht->textCursor().hasSelection() ? QPrinter::Selection : QPrinter::AllPages);
-    if (!Plattform::aktuell().druckdialog(printer, this))
-        return;
-    printer.setPrintRange(QPrinter::AllPages);
-    printer.setFromTo(0, 0);
-    if (!printer.isValid())
-        return;
-    RichTextBox1->setPlainText(Bericht->toPlainText());
-    RichTextBox1->document()->print(&printer);
+    tarvelin::textDrucken(Bericht->toPlainText(), Bericht->textCursor().hasSelection(), *RichTextBox1, this);
 }
 
 void Report::Drucken_Click() {
@@ -368,12 +351,7 @@ void Report::Drucken_Click() {
         if (druckerOhneDialog(printer))
             PrintGrid(printer, *ErgebnisGrid, 10, 15, 10, 10, druckTitel(), QString(), 0);
     } else {
-        QClipboard *ablage = QApplication::clipboard();
-        ablage->setPixmap(MSChart1->grab());
-        Image1->setPixmap(ablage->pixmap());
-        QPrinter printer(QPrinter::HighResolution);
-        if (druckerOhneDialog(printer))
-            PrintPictureToFitPage(printer, Image1->pixmap().toImage());
+        diagrammDrucken(*MSChart1, *Image1, this);
     }
 }
 
@@ -381,14 +359,6 @@ void Report::Drucken_Click() {
 
 void Report::Kopieren_Click() {
     QClipboard *ablage = QApplication::clipboard();
-    const auto rasterKopieren = [ablage](Raster &g) {
-        const QString text = g.clipText();
-        // Reading the grid cell by cell leaves its last cell current.
-        if (g.rows() > 0 && g.cols() > 0)
-            g.setCurrentCell(g.rows() - 1, g.cols() - 1);
-        ablage->clear();
-        ablage->setText(text);
-    };
     if (m_m.AlleSzenarien) {
         if (!AllScnErgebnis->isHidden()) {
             rasterKopieren(*AllScnErgebnis);
@@ -402,8 +372,7 @@ void Report::Kopieren_Click() {
     } else if (TabelleAktiv) {
         rasterKopieren(*ErgebnisGrid);
     } else {
-        ablage->clear();
-        ablage->setPixmap(MSChart1->grab());
+        diagrammKopieren(*MSChart1);
     }
     QCoreApplication::processEvents();
 }
