@@ -11,6 +11,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -695,6 +697,7 @@ private slots:
         QVERIFY(hat(erstes->MSChart1->beschriftungen(), "Fish meal"));
         QVERIFY(!hat(erstes->MSChart1->beschriftungen(), "CC"));
 
+        QCOMPARE(f->Fischmehl->currentIndex(), 2);
         r->Command4[12]->click(); // starch and oil
         ReportSingle *zweites = f.detail(13);
         QVERIFY(zweites && zweites != erstes);
@@ -796,6 +799,30 @@ private slots:
         QVERIFY(QFileInfo(pdf).size() > 0);
         QVERIFY(d->RichTextBox1->isHidden());
         QCOMPARE(d->RichTextBox1->toPlainText(), d->BerichtNeu->toPlainText());
+
+        // The table view prints the grid under the title of the latest run; the chart view prints its picture
+        // and leaves it on the clipboard.
+        d->Command1->click();
+        const QString tabellePdf = m_dir->path() + "/tabelle.pdf";
+        p->druckdatei = tabellePdf;
+        d->Drucken->click();
+        QProcess text;
+        text.start("pdftotext", {"-layout", tabellePdf, "-"});
+        QVERIFY(text.waitForFinished());
+        const QString gedruckt = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(gedruckt.contains("Tarvelin - Substance: Beta"), qPrintable(gedruckt));
+        QVERIFY(
+            gedruckt.contains("Species: Common carp(" + f.zahl("8.00") + "% Lipid; " + f.zahl("32.00") + "% Protein)"));
+        QVERIFY(gedruckt.contains("Wheat (mix)"));
+        d->Command1->click();
+        d->Command2->click();
+        QApplication::clipboard()->setText("vorher");
+        const QString bildPdf = m_dir->path() + "/bild.pdf";
+        p->druckdatei = bildPdf;
+        d->Drucken->click();
+        QVERIFY(QFileInfo(bildPdf).size() > 0);
+        QVERIFY(!QApplication::clipboard()->image().isNull());
+        QVERIFY(d->BerichtNeu->isHidden() && !d->MSChart1->isHidden());
     }
 };
 

@@ -9,10 +9,10 @@
 #include <QClipboard>
 #include <QDate>
 #include <QLabel>
-#include <QTextDocument>
-#include <QTextEdit>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <cmath>
