@@ -390,6 +390,9 @@ private slots:
         QVERIFY(f.m.AlleSzenarien);
         Report *r = f.report();
         QVERIFY(r && r->isVisible());
+        QVERIFY(!r->isModal());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(r->parentWidget() == nullptr);
         QVERIFY(f->isVisible()); // the scenario run does not hide the main window
         Raster &t = f.tabelle();
         QCOMPARE(t.rows(), 17);
@@ -584,27 +587,29 @@ private slots:
         f->Optimierung2->click();
         Report *r = f.report();
         const QByteArray alt = inhalt(reportTxt());
-        const QStringList captions = {"Back", "Open Full Report File", "Back"};
-        for (int i = 0; i < 3; ++i) {
+        const QString kopf = QString(70, '-') + CRLF + CRLF + "Tarvelin concerning Alpha" + CRLF +
+                             Infoscreen::herstellerzeile() + CRLF + "(Version: " + Infoscreen::versionsdatum(f.m) +
+                             ")" + CRLF + CRLF + QString(70, '-') + CRLF + CRLF;
+        // There and back twice.
+        for (int i = 0; i < 4; ++i) {
             r->Command3->click();
-            QCOMPARE(r->Command3->text(), captions[i]);
             const bool voll = i % 2 == 0;
+            QCOMPARE(r->Command3->text(), voll ? QStringLiteral("Back") : QStringLiteral("Open Full Report File"));
             QCOMPARE(r->AllScnErgebnis->isHidden(), voll);
             QCOMPARE(r->Bericht->isHidden(), !voll);
             QCOMPARE(f.m.GesamttabelleAn, !voll);
             for (QPushButton *k : r->Command4)
                 QCOMPARE(k->isHidden(), voll);
+            if (!voll)
+                continue;
+            QCOMPARE(r->Kopfzeilen, kopf);
+            // The text box shows header and summary only, once each.
+            QCOMPARE(r->berichtText(), kopf + r->Zusammenfassung + CRLF);
+            QCOMPARE(r->berichtText().section(CRLF, 2, 2), QStringLiteral("Tarvelin concerning Alpha"));
+            // Report.txt has them in front of the scenario reports, once however often the user switches.
+            QCOMPARE(inhalt(reportTxt()), (kopf + r->Zusammenfassung).toLatin1() + alt + "\r\n");
         }
-        const QString kopf = QString(70, '-') + CRLF + CRLF + "Tarvelin concerning Alpha" + CRLF +
-                             Infoscreen::herstellerzeile() + CRLF + "(Version: " + Infoscreen::versionsdatum(f.m) +
-                             ")" + CRLF + CRLF + QString(70, '-') + CRLF + CRLF;
-        QCOMPARE(r->Kopfzeilen, kopf);
-        QCOMPARE(r->berichtText(), kopf + r->Zusammenfassung + CRLF);
-        QCOMPARE(r->berichtText().section(CRLF, 2, 2), QStringLiteral("Tarvelin concerning Alpha"));
-        // One header and one summary in front of the scenario reports, however often the user switches.
-        QCOMPARE(inhalt(reportTxt()), (kopf + r->Zusammenfassung).toLatin1() + alt + "\r\n");
-        QCOMPARE(p->geoeffnet,
-                 QStringList(2, QString::fromStdString(std::filesystem::path(reportTxt().toStdString()).string())));
+        QCOMPARE(p->geoeffnet, QStringList(2, reportTxt()));
         QVERIFY(p->infos.isEmpty());
     }
 
