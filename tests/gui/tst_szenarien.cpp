@@ -613,6 +613,29 @@ private slots:
         QVERIFY(p->infos.isEmpty());
     }
 
+    void zurueckZumFensterImVollbericht() {
+        TestPlattform::Installiert p;
+        Fenster f(Gamma);
+        f->Optimierung2->click();
+        Report *r = f.report();
+        QVERIFY(QTest::qWaitForWindowActive(r));
+        r->Command3->click();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.h.get()));
+        r->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(r));
+        // Coming back gives the whole table view, its caption and buttons included.
+        QTRY_VERIFY(f.m.GesamttabelleAn);
+        QVERIFY(!r->AllScnErgebnis->isHidden());
+        QVERIFY(r->Bericht->isHidden());
+        QCOMPARE(r->Command3->text(), QStringLiteral("Open Full Report File"));
+        for (QPushButton *k : r->Command4)
+            QVERIFY(!k->isHidden());
+        r->Command3->click();
+        QCOMPARE(r->Command3->text(), QStringLiteral("Back"));
+        QVERIFY(r->AllScnErgebnis->isHidden());
+    }
+
     void vollberichtOhneBetrachter() {
         TestPlattform::Installiert p;
         p->oeffnenGelingt = false;

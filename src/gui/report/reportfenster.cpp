@@ -263,6 +263,7 @@ void Report::Form_Activate() {
         Bericht->hide();
         m_m.GesamttabelleAn = true;
         MSChart1->hide();
+        szenarioTabellenansicht();
     }
 }
 

@@ -134,6 +134,9 @@ private:
     void dateifehlerMelden(const std::vector<Dateifehler> &fehler);
     /// Places the "Details" buttons over column 3 of the scenario table rows 1 to 16.
     void detailsKnoepfeLegen();
+    /// The buttons of the table view, which the set-up shows in the scenario mode: "Open Full Report File" and,
+    /// once a complete run has laid them out, the "Details" buttons.
+    void szenarioTabellenansicht();
 
     Module1 &m_m;
     Hauptform &m_h;

@@ -120,7 +120,6 @@ void Report::Tabellezeichnen() {
     dateifehlerMelden(einmalJeText(lauf.Fehler));
 
     // A window still open from an earlier run comes back in the table view.
-    Command3->setText(QStringLiteral("Open Full Report File"));
     const bool schonOffen = isVisible();
     show();
     if (schonOffen)
@@ -142,6 +141,15 @@ void Report::detailsKnoepfeLegen() {
                               : AllScnErgebnis->visualRect(AllScnErgebnis->model()->index(int(i) + 1, 3));
         k->setGeometry(r);
     }
+}
+
+void Report::szenarioTabellenansicht() {
+    // Coming back to the window while it showed the full report gives the table view whole, so that the
+    // caption says what the button does.
+    Command3->setText(QStringLiteral("Open Full Report File"));
+    if (!Zusammenfassung.isEmpty())
+        for (QPushButton *k : Command4)
+            k->show();
 }
 
 void Report::Command3_Click() {
