@@ -152,6 +152,8 @@ int Rasterseitendrucker::seite(const Seitenrahmen &rahmen) {
     double y = flaeche.top();
     for (int zr : zeilen) {
         const double h = twipsInPixel(g.rowHeightTwips(zr), dy);
+        if (h <= 0)
+            continue; // a row of height 0 is hidden on screen and on paper
         double x = flaeche.left();
         for (int zs : spalten) {
             const double w = twipsInPixel(g.colWidthTwips(zs), dx);
