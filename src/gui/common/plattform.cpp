@@ -39,6 +39,10 @@ bool DesktopPlattform::frage(const QString &text) {
 
 bool DesktopPlattform::druckdialog(QPrinter &printer, QWidget *eltern) {
     QPrintDialog dialog(&printer, eltern);
+    // No page-number choice; the choice to print the selection is offered, preselected, when the caller set
+    // the selection range.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, printer.printRange() == QPrinter::Selection);
     return dialog.exec() == QDialog::Accepted;
 }
 
