@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -693,6 +694,23 @@ private slots:
         QCOMPARE(inhalt(reportTxt()), vorher);
     }
 
+    void detailsNachAenderung() {
+        // The rerun takes the substance and components on the main window now, the row only its options.
+        TestPlattform::Installiert p;
+        Fenster f(Alpha);
+        f->Optimierung2->click();
+        QCOMPARE(f.tabelle().textMatrix(1, 2), QStringLiteral("-"));
+        f.waehle(Beta);
+        f.report()->Command4[0]->click();
+        QVERIFY(p->infos.isEmpty());
+        ReportSingle *d = f.detail(1);
+        QVERIFY(d && d->isVisible());
+        QCOMPARE(d->windowTitle(), QStringLiteral("Report Szenario 1: Without PC, CC, F "));
+        QVERIFY(d->berichtNeuText().contains("Tarvelin concerning Beta"));
+        QCOMPARE(d->TextSubstanz->text(), QStringLiteral("Beta"));
+        QCOMPARE(d->ErgebnisGrid->textMatrix(1, 1), QStringLiteral("Wheat (mix)"));
+    }
+
     void detailsNachEinzellauf() {
         // After a single "Optimize" the rerun still belongs to the scenario analysis.
         TestPlattform::Installiert p;
@@ -741,19 +759,24 @@ private slots:
         QCOMPARE(erstes->berichtNeuText(), text);
         QCOMPARE(erstes->ErgebnisGrid->clipText(), tabelle);
 
-        // "Done" unloads it; the next "Details" of that row loads a fresh one.
+        // "Done" unloads it; the next "Details" of that row loads a fresh one, in the text view again.
         erstes->Fertig->click();
-        QTRY_VERIFY(f.detail(11) == nullptr);
+        QVERIFY(!erstes->isVisible());
         r->Command4[10]->click();
         ReportSingle *neu = f.detail(11);
-        QVERIFY(neu && neu->isVisible());
+        QVERIFY(neu && neu != erstes && neu->isVisible());
         QCOMPARE(neu->Combo1->count(), 2);
+        QVERIFY(!neu->BerichtNeu->isHidden() && neu->MSChart1->isHidden());
+        QVERIFY(hat(neu->MSChart1->beschriftungen(), "Fish meal"));
 
         // The report window's "Done" closes every detail window and resets Report.txt.
+        const QPointer<ReportSingle> zweitesNoch = zweites, neuNoch = neu;
         r->Fertig->click();
-        QTRY_VERIFY(f.detail(13) == nullptr || !zweites->isVisible());
-        QTRY_VERIFY(!neu->isVisible() || f.report() == nullptr);
+        QVERIFY(!zweites->isVisible() && !neu->isVisible() && !r->isVisible());
         QCOMPARE(inhalt(reportTxt()), QByteArray(" \r\n"));
+        // Closed windows are gone, and the next scenario run makes a new report window.
+        QTRY_VERIFY(zweitesNoch.isNull() && neuNoch.isNull() && f.report() == nullptr);
+        QVERIFY(f->SzenarioReport.isNull());
     }
 
     void detailfensterAnsichten() {

@@ -206,6 +206,11 @@ void Report::Command4_Click(int Index) {
     ReportSingle &standard = analyse.standardfenster();
     standard.setBerichtNeuText(berichtNeu());
     auto *fenster = qobject_cast<ReportSingle *>(Szenarioberichte[std::size_t(Index)].data());
+    if (fenster && !fenster->isVisible()) {
+        // Closed by its "Done" and not yet gone: the row gets a freshly loaded window all the same.
+        fenster->deleteLater();
+        fenster = nullptr;
+    }
     if (!fenster) {
         fenster = analyse.neuesDetailfenster();
         Szenarioberichte[std::size_t(Index)] = fenster;
