@@ -6,6 +6,7 @@
 #include "database/module1.h"
 #include "mainwindow/hauptform.h"
 #include "mainwindow/infoscreen.h"
+#include "optimizer/laden.h"
 #include "optimizer/rechnen.h"
 #include "report/berichtschreiben.h"
 #include "report/berichtseingaben.h"
@@ -199,7 +200,8 @@ void Report::Command4_Click(int Index) {
     m_m.AlleSzenarien = true;
     if (!h.EinfacheOptimierung())
         return;
-    // The driver emptied the report text before its run: the rerun's report starts from nothing.
+    // The rerun's report starts from nothing (the driver empties the text of the scenario report window too).
+    setBerichtText(QString());
     Berichtschreiben();
 
     Szenarioanalyse &analyse = Szenarioanalyse::von(h);
