@@ -2,6 +2,10 @@
 #include "database/module1.h"
 #include "mainwindow/hauptform.h"
 #include "mainwindow/hilfedialog.h"
+#include "mainwindow/infoscreen.h"
+#include "mainwindow/ueber.h"
+#include "report/reportfenster.h"
+#include "scenarios/reportsingle.h"
 #include "testplattform.h"
 
 #include <QApplication>
@@ -62,6 +66,10 @@ private slots:
     void rasterNurInDenBearbeitungsspalten();
     void artComboNachAuswahl();
     void handcursorPopup();
+    void handcursorAndererFenster_data();
+    void handcursorAndererFenster();
+    void detailsknoepfeAlsGruppe();
+    void keinHandcursorImDetailfenster();
     void ersatzcursorOhneDatei_data();
     void ersatzcursorOhneDatei();
     void gruppeVonKnoepfen_data();
@@ -270,6 +278,73 @@ void TestHilfe::handcursorPopup() {
     QVERIFY(!hatEigenenCursor(d->OKButton));
     ueberfahren(d->OKButton);
     QVERIFY(istHandAusDatei(d->OKButton));
+}
+
+void TestHilfe::handcursorAndererFenster_data() {
+    QTest::addColumn<QString>("fenster");
+    QTest::addColumn<QStringList>("namen");
+    QTest::newRow("start screen") << "Infoscreen" << QStringList{"Command1", "Command2"};
+    QTest::newRow("about box") << "Ueber" << QStringList{"Command1"};
+    QTest::newRow("report") << "Report" << QStringList{"Command1", "Command2", "Drucken", "Fertig", "Kopieren"};
+}
+
+void TestHilfe::handcursorAndererFenster() {
+    QFETCH(QString, fenster);
+    QFETCH(QStringList, namen);
+    m_h->hide(); // the mouse goes to the topmost window under it
+    std::unique_ptr<QWidget> w;
+    if (fenster == "Infoscreen")
+        w = std::make_unique<Infoscreen>(*m_m);
+    else if (fenster == "Ueber")
+        w = std::make_unique<Ueber>(*m_m);
+    else if (fenster == "Report")
+        w = std::make_unique<Report>(*m_m, *m_h);
+    QVERIFY(w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    for (const QString &name : namen) {
+        auto *c = w->findChild<QWidget *>(name);
+        QVERIFY2(c, qPrintable(name));
+        QVERIFY2(c->isVisible(), qPrintable(name));
+        QVERIFY2(!hatEigenenCursor(c), qPrintable(name));
+        ueberfahren(c);
+        QVERIFY2(istHandAusDatei(c), qPrintable(name));
+    }
+}
+
+void TestHilfe::detailsknoepfeAlsGruppe() {
+    m_h->hide();
+    Report r(*m_m, *m_h);
+    r.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&r));
+    // Shown as the scenario table shows them, one below the other.
+    r.AllScnErgebnis->show();
+    int y = 0;
+    for (QPushButton *k : r.Command4) {
+        k->setGeometry(0, y, 60, 20);
+        k->show();
+        y += 22;
+    }
+    QVERIFY(r.Command4[3]->isVisible());
+    ueberfahren(r.Command4[3]);
+    for (QPushButton *k : r.Command4)
+        QVERIFY2(istHandAusDatei(k), qPrintable(k->objectName()));
+}
+
+void TestHilfe::keinHandcursorImDetailfenster() {
+    m_h->hide();
+    ReportSingle d(*m_m, *m_h);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    int geprueft = 0;
+    for (QPushButton *k : {d.Command1, d.Command2, d.Drucken, d.Kopieren, d.Fertig}) {
+        if (!k->isVisible())
+            continue;
+        ueberfahren(k);
+        QVERIFY2(!hatEigenenCursor(k), qPrintable(k->objectName()));
+        ++geprueft;
+    }
+    QVERIFY(geprueft > 0);
 }
 
 void TestHilfe::ersatzcursorOhneDatei_data() {
