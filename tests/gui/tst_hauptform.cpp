@@ -448,7 +448,10 @@ private slots:
         Hauptform &h = *f.h;
         QVERIFY(h.Form_Load());
         h.alle_rein->click();
+        h.Fischfutter1->item(0)->setSelected(true);
         h.Schadstoffliste->setCurrentRow(1);
+        // Both substances' lists begin with "Wheat (grain)": the new list still starts unselected.
+        QVERIFY(h.Fischfutter1->selectedItems().isEmpty());
         QCOMPARE(texte(h.Fischfutter1), (QStringList{"Wheat (grain)", "Wheat (grain)", "Alfalfa (meal)"}));
         QCOMPARE(texte(h.Fischfutter1ArtSchadstoffwert), (QStringList{"1", "0", "0"}));
         QCOMPARE(h.Fischfutter2->count(), 0);
@@ -819,6 +822,7 @@ private slots:
         QVERIFY(h.Form_Load());
         h.show();
         h.alle_rein->click();
+        zeigeErgebnis(h);
         QString geoeffnet;
         QTimer::singleShot(0, [&] {
             QWidget *w = QApplication::activeModalWidget();
@@ -833,6 +837,9 @@ private slots:
             h.Command1->click();
         QCOMPARE(geoeffnet, katalog ? QStringLiteral("tarvelin::katalog::Komponentenliste")
                                     : QStringLiteral("tarvelin::katalog::Futterkomponenten"));
+        // The catalogue may change every record, so the result line of an earlier run goes; the details view
+        // only shows.
+        QCOMPARE(ergebnisSichtbar(h), !katalog);
         // After the catalogue the lists are built again (which empties the chosen one); the details view changes
         // nothing.
         QCOMPARE(h.Fischfutter2->count(), katalog ? 0 : 4);

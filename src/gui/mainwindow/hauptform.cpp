@@ -530,6 +530,10 @@ void Hauptform::zeigeKomponentenlisten() {
 
 void Hauptform::Futterliste_aktualisieren() {
     tarvelin::Futterliste_aktualisieren(m_m, substanzIndex() + 1);
+    // A rebuilt list starts without selection, even where its first entries read as before.
+    for (QListWidget *l : {Fischfutter1, Fischfutter1Commodity, Fischfutter1Kategorie, Fischfutter1ArtSchadstoffwert,
+                           Fischfutter2, Fischfutter2Commodity, Fischfutter2Kategorie, Fischfutter2ArtSchadstoffwert})
+        l->clear();
     zeigeKomponentenlisten();
 }
 
@@ -696,6 +700,8 @@ void Hauptform::Command1_Click() {
 }
 
 void Hauptform::Futterkomponenten_Click() {
+    // The catalogue may change any record, so an earlier result no longer stands.
+    ergebnisVerbergen();
     katalog::Komponentenliste::bearbeiten(m_m, this);
     // The catalogue edited the records in place: show them again.
     lade_Schadstoffwerte();
