@@ -7,9 +7,14 @@
 
 #include <QtTest>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#if defined(__unix__)
+#include <sys/resource.h>
+#endif
 
 using namespace tarvelin;
 using namespace tarvelin::testbeispiel;
@@ -101,6 +106,39 @@ private slots:
             QCOMPARE(f->datei, p);
             QVERIFY(QString::fromStdString(f->text()).contains(QString::fromStdString(p.string())));
         }
+    }
+
+    void abgebrochenesSchreibenLaesstAlteDatei_data() {
+        QTest::addColumn<QString>("was");
+        QTest::newRow("Report.txt") << "txt";
+        QTest::newRow("Report.rtf") << "rtf";
+    }
+    void abgebrochenesSchreibenLaesstAlteDatei() {
+        // A write that stops half-way (disk full) must not leave a cut-off file in place of the scenario reports
+        // that the full-report rewrite puts behind its header.
+#if defined(__unix__)
+        QFETCH(QString, was);
+        QTemporaryDir d;
+        const auto p = pfad(d, was == "txt" ? "Report.txt" : "Report.rtf");
+        const std::string alt = "Scenario 1\r\nold reports\r\n";
+        schreibeBytes(p, alt);
+        const std::string neu(4096, 'x');
+        rlimit vorher{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &vorher) == 0);
+        const auto alterHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit klein = vorher;
+        klein.rlim_cur = 512;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &klein) == 0);
+        const Dateiergebnis f = was == "txt" ? txt_WriteAll(p, neu) : rtfSchreiben(p, neu);
+        setrlimit(RLIMIT_FSIZE, &vorher);
+        std::signal(SIGXFSZ, alterHandler);
+        QVERIFY(f.has_value());
+        QCOMPARE(f->datei, p);
+        QCOMPARE(bytes(p), alt);
+        QCOMPARE(std::distance(fs::directory_iterator(d.path().toStdString()), fs::directory_iterator()), 1);
+#else
+        QSKIP("needs a file-size limit");
+#endif
     }
 
     void einzellaufBeruehrtKeineDatei() {

@@ -1,6 +1,7 @@
 #include "report/berichtsdateien.h"
 
 #include "common/cp1252.h"
+#include "database/textdatei.h"
 
 #include <fstream>
 #include <iterator>
@@ -12,8 +13,9 @@ namespace {
 
 Dateiergebnis schreibe(const std::filesystem::path &pfad, std::string_view text, std::ios::openmode modus) {
     std::ofstream datei(pfad, std::ios::binary | modus);
+    // One wording for every failure, so that a scenario run names a file it cannot write only once.
     if (!datei)
-        return Dateifehler{pfad, 0, "it could not be opened for writing."};
+        return Dateifehler{pfad, 0, "it could not be written."};
     const std::string bytes = nachCp1252(text) + "\r\n";
     datei.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     datei.close();
@@ -29,7 +31,10 @@ Dateiergebnis txt_AppendLine(const std::filesystem::path &pfad, std::string_view
 }
 
 Dateiergebnis txt_WriteAll(const std::filesystem::path &pfad, std::string_view text) {
-    return schreibe(pfad, text, std::ios::trunc);
+    // Replaced as a whole: a write that fails half-way leaves the old reports, not a cut-off file.
+    if (textdatei::sicherSchreiben(pfad, nachCp1252(text) + "\r\n"))
+        return Dateifehler{pfad, 0, "it could not be written."};
+    return std::nullopt;
 }
 
 std::string txt_ReadAll(const std::filesystem::path &pfad, Dateiergebnis *fehler) {

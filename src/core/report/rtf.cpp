@@ -1,9 +1,9 @@
 #include "report/rtf.h"
 
 #include "common/cp1252.h"
+#include "database/textdatei.h"
 
 #include <cstdint>
-#include <fstream>
 
 namespace tarvelin {
 
@@ -92,13 +92,8 @@ std::string rtfDokument(std::string_view text) {
 }
 
 Dateiergebnis rtfSchreiben(const std::filesystem::path &pfad, std::string_view text) {
-    std::ofstream datei(pfad, std::ios::binary | std::ios::trunc);
-    if (!datei)
-        return Dateifehler{pfad, 0, "it could not be opened for writing."};
-    const std::string dokument = rtfDokument(text);
-    datei.write(dokument.data(), static_cast<std::streamsize>(dokument.size()));
-    datei.close();
-    if (!datei)
+    // Replaced as a whole, so that a failed write leaves the previous document rather than a cut-off one.
+    if (textdatei::sicherSchreiben(pfad, rtfDokument(text)))
         return Dateifehler{pfad, 0, "it could not be written."};
     return std::nullopt;
 }
