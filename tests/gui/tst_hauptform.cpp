@@ -683,6 +683,21 @@ private slots:
         QCOMPARE(f.m.AnzahlFuttermittel, 2);
     }
 
+    void wiederherstellenImEditor() {
+        TestPlattform::Installiert p;
+        Fenster f;
+        Hauptform &h = *f.h;
+        QVERIFY(h.Form_Load());
+        h.Edit->click();
+        QCOMPARE(h.Ende->text(), QStringLiteral("Done"));
+        p->antworten = {true};
+        h.restore->trigger();
+        QCOMPARE(h.Ende->text(), QStringLiteral("Exit"));
+        QVERIFY(!h.schadstoffwerte->isVisibleTo(&h));
+        QCOMPARE(texte(h.Schadstoffliste), (QStringList{"Alpha", "Delta"}));
+        QCOMPARE(f.m.Werte.wert(3, 1), 1.2);
+    }
+
     void wiederherstellenAufEinenStoff() {
         QVERIFY(QFile::remove(input("feedstuff1.tab")));
         QVERIFY(QFile::copy(Fixture + "/ein_stoff.tab", input("feedstuff1.tab")));

@@ -649,6 +649,10 @@ void Hauptform::restore_Click() {
     ergebnisVerbergen();
     if (!plattform.frage(QStringLiteral("You want to reset the data base settings?")))
         return;
+    // An open editor's grid belongs to the database being replaced; committing it later would write its values
+    // into the restored records.
+    if (Ende->text() != ExitText)
+        Abbrechen_Click();
     if (auto f = stelle_Originaldatenbank_her(m_m)) {
         plattform.info(QString::fromStdString(f->text()));
         return;
