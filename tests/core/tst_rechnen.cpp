@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace tarvelin;
@@ -56,6 +57,8 @@ private slots:
     void ohneSpalten();
     void entarteteFaelle_data();
     void entarteteFaelle();
+    void keineZahlImRueckstand_data();
+    void keineZahlImRueckstand();
 };
 
 void TestRechnen::beispiel_data() {
@@ -294,6 +297,30 @@ void TestRechnen::entarteteFaelle() {
         x[static_cast<std::size_t>(c)] = m.Ergebnis.Ergebnisanteil(c) / 100.0;
     QVERIFY2(p.erfuellt(x, 1e-12), qPrintable(QString::number(p.groessteVerletzung(x))));
     QVERIFY(std::fabs(p.belastung(x) - zielwert) < 1e-12);
+}
+
+void TestRechnen::keineZahlImRueckstand_data() {
+    QTest::addColumn<double>("rueckstand");
+    QTest::addColumn<int>("kriterium");
+    // The largest residue a cell can hold, at 50 % dry matter, overflows the dry-matter conversion.
+    const double ueberlauf = std::numeric_limits<double>::max() / 50.0 * 100.0;
+    QTest::newRow("overflowed residue, maximum") << ueberlauf << KriteriumMaximum;
+    QTest::newRow("overflowed residue, minimum") << ueberlauf << KriteriumMinimum;
+    QTest::newRow("not a number, maximum") << std::nan("") << KriteriumMaximum;
+}
+
+void TestRechnen::keineZahlImRueckstand() {
+    // The tableau still finds a composition, but its burden is no number; a run must not report it as a result.
+    QFETCH(double, rueckstand);
+    QFETCH(int, kriterium);
+    std::vector<Spalte> spalten = Beispiel;
+    spalten[0].rueckstand = rueckstand;
+    spalten[1].rueckstand = rueckstand;
+    Module1 m;
+    setzeModell(m, 10, 40, spalten);
+    m.Ergebnis.Loesbar = true;
+    Rechnen(m, kriterium);
+    QVERIFY2(!m.Ergebnis.Loesbar, qPrintable(QString::number(m.Ergebnis.Zielwert)));
 }
 
 QTEST_APPLESS_MAIN(TestRechnen)

@@ -315,12 +315,11 @@ void Rechnen(Module1 &m, int MinMax) {
         for (int c = 1; c <= n; ++c)
             x[static_cast<std::size_t>(c)] = t.Ergebnisanteil[static_cast<std::size_t>(c)] / 100.0;
         const bool zulaessig = problem.erfuellt(x, Kontrollproblem::PruefToleranz);
-        bool annehmen = false;
-        if (zulaessig && k.Status == Kontrollstatus::Optimal)
-            annehmen = problem.gleichesOptimum(t.Zielwert, k.Zielwert) &&
-                       problem.gleichesOptimum(problem.belastung(x), k.Zielwert);
-        else if (zulaessig && k.Status == Kontrollstatus::Abgebrochen)
-            annehmen = true; // the check gave no answer of its own; a composition that meets the constraints stays
+        // Without an optimum of the check (no answer, as on data that are not numbers) the tableau's burden is
+        // unproven and is not reported.
+        const bool annehmen = zulaessig && k.Status == Kontrollstatus::Optimal &&
+                              problem.gleichesOptimum(t.Zielwert, k.Zielwert) &&
+                              problem.gleichesOptimum(problem.belastung(x), k.Zielwert);
         if (annehmen) {
             schreibeErgebnis(m.Ergebnis, n, t.Ergebnisanteil, t.Zielwert);
             return;
