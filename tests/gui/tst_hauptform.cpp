@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(h.save->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
         QCOMPARE(h.exit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
         QCOMPARE(h.menuHilfe->shortcut(), QKeySequence(Qt::Key_F1));
-        QCOMPARE(h.Futterkomponenten->text(), QStringLiteral("&Feed components"));
+        QCOMPARE(h.MenuFischfutter->text(), QStringLiteral("&Feed components"));
         QVERIFY(h.findChild<QPushButton *>("Optimierung2") == h.Optimierung2);
     }
 
@@ -847,7 +847,7 @@ private slots:
             w->close();
         });
         if (katalog)
-            h.Futterkomponenten->trigger();
+            h.MenuFischfutter->trigger();
         else
             h.Command1->click();
         QCOMPARE(geoeffnet, katalog ? QStringLiteral("tarvelin::katalog::Komponentenliste")

@@ -265,8 +265,20 @@ void Hauptform::baueSteuerelemente() {
     knopf(Optimierung, "Optimierung", "Optimize", 13200, 1920, 1800, 495);
     Ergebnis = new QTextEdit(flaeche);
     Ergebnis->setObjectName(QStringLiteral("Ergebnis"));
-    setzen(Ergebnis, 13200, 2520, 1800, 1200);
+    // The result line wraps inside a narrow box (in the simple layout it stands at the window's right edge):
+    // a compact font, thin margins and no scroll bars keep the whole line in sight.
+    setzen(Ergebnis, 13200, 2520, 1900, 1290);
     Ergebnis->setReadOnly(true);
+    Ergebnis->setFrameShape(QFrame::NoFrame);
+    Ergebnis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Ergebnis->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Ergebnis->document()->setDocumentMargin(2);
+    {
+        QFont schrift = Ergebnis->font();
+        schrift.setPointSizeF(8.5);
+        Ergebnis->setFont(schrift);
+    }
+    Ergebnis->viewport()->setAutoFillBackground(false);
     Ergebnis->hide();
     knopf(ReportButton, "ReportButton", "Report", 13200, 3840, 1800, 375);
     ReportButton->hide();
@@ -369,8 +381,8 @@ void Hauptform::baueMenues() {
 
     MenuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
     MenuEdit->setObjectName(QStringLiteral("MenuEdit"));
-    Futterkomponenten = MenuEdit->addAction(QStringLiteral("&Feed components"));
-    Futterkomponenten->setObjectName(QStringLiteral("Futterkomponenten"));
+    MenuFischfutter = MenuEdit->addAction(QStringLiteral("&Feed components"));
+    MenuFischfutter->setObjectName(QStringLiteral("MenuFischfutter"));
 
     MenuHilfe = menuBar()->addMenu(QStringLiteral("?"));
     MenuHilfe->setObjectName(QStringLiteral("MenuHilfe"));
@@ -383,7 +395,7 @@ void Hauptform::baueMenues() {
     connect(restore, &QAction::triggered, this, &Hauptform::restore_Click);
     connect(save, &QAction::triggered, this, &Hauptform::save_Click);
     connect(exit, &QAction::triggered, this, &Hauptform::exit_Click);
-    connect(Futterkomponenten, &QAction::triggered, this, &Hauptform::Futterkomponenten_Click);
+    connect(MenuFischfutter, &QAction::triggered, this, &Hauptform::MenuFischfutter_Click);
     connect(menuHilfe, &QAction::triggered, this, &Hauptform::menuHilfe_Click);
     connect(M_About, &QAction::triggered, this, &Hauptform::M_About_Click);
 }
@@ -703,7 +715,7 @@ void Hauptform::Command1_Click() {
     katalog::Futterkomponenten::zeigen(m_m, substanzIndex(), this, artNamen);
 }
 
-void Hauptform::Futterkomponenten_Click() {
+void Hauptform::MenuFischfutter_Click() {
     // The catalogue may change any record, so an earlier result no longer stands.
     ergebnisVerbergen();
     katalog::Komponentenliste::bearbeiten(m_m, this);

@@ -127,7 +127,7 @@ public:
     QAction *save = nullptr;      ///< "&save"
     QAction *exit = nullptr;      ///< "e&xit"
     QMenu *MenuEdit = nullptr;    ///< "&Edit"
-    QAction *Futterkomponenten = nullptr; ///< "&Feed components"
+    QAction *MenuFischfutter = nullptr;   ///< "&Feed components"
     QMenu *MenuHilfe = nullptr;   ///< "?"
     QAction *menuHilfe = nullptr; ///< "&Help"
     QAction *M_About = nullptr;   ///< "&About"
@@ -183,7 +183,7 @@ public slots:
     void exit_Click();
     void Image1_Click();
     void M_About_Click();
-    void Futterkomponenten_Click(); ///< "&Feed components"
+    void MenuFischfutter_Click();   ///< "&Feed components"
     void Command1_Click();          ///< "Show details"
 
     // Substance editor and residue grid (mainwindow/substanzeditor.cpp)
