@@ -141,6 +141,8 @@ private slots:
     void entfTasteBeiEinerSubstanz();
     void volleTabellen();
     void suche();
+    void sucheSchliesstZelleneditoren_data();
+    void sucheSchliesstZelleneditoren();
     void einfacherModus();
     void beendenImEditor();
     void speichernImEditor();
@@ -429,6 +431,41 @@ void TstSubstanzeditor::suche() {
     QCOMPARE(w.f->Suche->text(), QStringLiteral("Search..."));
     w.bearbeite(0);
     QVERIFY(markiert().isEmpty());
+}
+
+void TstSubstanzeditor::sucheSchliesstZelleneditoren_data() {
+    QTest::addColumn<int>("spalte");
+    QTest::newRow("value editor") << 5;
+    QTest::newRow("kind combo") << 4;
+}
+
+/// The search moves the current cell to the last row: an in-cell editor left open over another row would then
+/// write into the last record.
+void TstSubstanzeditor::sucheSchliesstZelleneditoren() {
+    QFETCH(int, spalte);
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"));
+    QVERIFY(w.geladen);
+    w.bearbeite(0);
+    w.klicke(2, spalte);
+    QWidget *editor = spalte == 5 ? static_cast<QWidget *>(w.f->EingabeSchadstoff)
+                                  : static_cast<QWidget *>(w.f->ArtSchadstoffwertCombo);
+    QVERIFY(editor->isVisible());
+    w.f->Suche->setText(QStringLiteral("wheat"));
+    w.f->Go->click();
+    QCOMPARE(w.raster()->row(), 6);
+    // The user goes back to the editor still on screen: a click into the value editor, a kind from the combo.
+    if (w.f->EingabeSchadstoff->isVisible())
+        QTest::mouseClick(w.f->EingabeSchadstoff, Qt::LeftButton, {}, w.f->EingabeSchadstoff->rect().center());
+    if (w.f->ArtSchadstoffwertCombo->isVisible())
+        w.waehleArt(1);
+    QCOMPARE(w.zelle(6, 5), QStringLiteral("0"));
+    QCOMPARE(w.zelle(6, 4), QStringLiteral("STMR"));
+    QVERIFY(!w.f->EingabeSchadstoff->isVisible());
+    QVERIFY(!w.f->ArtSchadstoffwertCombo->isVisible());
+    w.f->Ende->click();
+    QCOMPARE(w.wert(1, 6), 0.0);
+    QCOMPARE(w.art(1, 6), 0);
 }
 
 void TstSubstanzeditor::einfacherModus() {

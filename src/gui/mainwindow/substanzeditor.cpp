@@ -328,6 +328,10 @@ void Hauptform::Go_Click() {
         }
     if (n >= 1)
         g->setCurrentCell(n, 3);
+    // The current cell has left the cell an in-cell editor lies over: left open, the editor would write into the
+    // last record.
+    ArtSchadstoffwertCombo->hide();
+    EingabeSchadstoff->hide();
 }
 
 } // namespace tarvelin
