@@ -13,7 +13,7 @@ struct Dateifehler {
     std::string grund;
 
     /// The message for the user, for example
-    /// "The file /x/Input/Species.tab could not be read (line 3): the protein targets are missing."
+    /// "The file /x/Input/Species.tab, line 3: the protein targets are missing."
     std::string text() const;
 };
 
