@@ -779,6 +779,32 @@ private slots:
         QVERIFY(f->SzenarioReport.isNull());
     }
 
+    void detailfensterUeberlebenDasBerichtsfenster() {
+        // The detail windows belong to the program, not to one report window: closed by its close box, the
+        // report window leaves them open, and the next scenario run's report window still knows them.
+        TestPlattform::Installiert p;
+        Fenster f(Beta);
+        f->Optimierung2->click();
+        f.report()->Command4[0]->click();
+        f.report()->Command4[5]->click();
+        const QPointer<ReportSingle> eins = f.detail(1), sechs = f.detail(6);
+        QVERIFY(eins && eins->isVisible() && sechs && sechs->isVisible());
+        f.report()->close();
+        QTRY_VERIFY(f.report() == nullptr);
+        QVERIFY(eins && eins->isVisible() && sechs && sechs->isVisible());
+
+        f->Optimierung2->click();
+        QVERIFY(p->infos.isEmpty());
+        f.report()->Command4[0]->click();
+        QCOMPARE(f.detail(1), eins.data()); // the row's window gets the new text, no second one opens
+        int offen = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            offen += qobject_cast<ReportSingle *>(w) && w->isVisible();
+        QCOMPARE(offen, 2);
+        f.report()->Fertig->click();
+        QTRY_VERIFY(eins.isNull() && sechs.isNull());
+    }
+
     void detailfensterAnsichten() {
         TestPlattform::Installiert p;
         Fenster f(Beta);

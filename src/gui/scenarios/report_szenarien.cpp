@@ -216,6 +216,7 @@ void Report::Command4_Click(int Index) {
     if (!fenster) {
         fenster = analyse.neuesDetailfenster();
         Szenarioberichte[std::size_t(Index)] = fenster;
+        analyse.Szenarioberichte[std::size_t(Index)] = fenster;
     }
     fenster->setBerichtNeuText(standard.berichtNeuText());
     fenster->setWindowTitle(q(detailTitel(r, AllScnErgebnis->textMatrix(r, 1).toStdString())));

@@ -30,6 +30,7 @@ Report &Szenarioanalyse::report() {
         m_report->setAttribute(Qt::WA_DeleteOnClose);
         m_report->setModal(false);
         m_report->verbindeSzenarien();
+        m_report->Szenarioberichte = Szenarioberichte;
         // A single run's driver empties this window's text before it builds the model.
         m_h.SzenarioReport = m_report;
     }

@@ -2,7 +2,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
+#include <array>
 #include <vector>
 
 namespace tarvelin {
@@ -34,6 +36,10 @@ public:
     /// A new detail window for a scenario row: loaded (set up from the latest run), not yet shown, and gone
     /// once it is closed.
     ReportSingle *neuesDetailfenster();
+
+    /// The detail window of each scenario row. It outlives a report window closed by its close box, so that
+    /// the next one reuses a row's open window and its "Done" closes every one.
+    std::array<QPointer<QWidget>, 16> Szenarioberichte{};
 
 private:
     Module1 &m_m;
