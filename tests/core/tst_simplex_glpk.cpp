@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -333,6 +334,128 @@ Pruefung vergleiche(const Fall &f, const Optimierungsmodell &modell, const Optim
     return p;
 }
 
+// The tableau method written out plainly, one element at a time, as the solver did it before its row
+// operations were put on vector registers: the same pivots on the same stretches of the pivot row, the same
+// negations. The solver must match it to the bit.
+namespace skalar {
+
+constexpr double Startquotient = 10000.0;
+constexpr int Abschnittsluecke = 8;
+
+struct Lauf {
+    std::vector<double> T;
+    int W = 0;
+    std::vector<std::int16_t> Basis;
+    std::int16_t Pivotzeile = 0;
+    bool Loesbar = false, KeinePivotzeile = false;
+    std::vector<double> Ergebnisanteil;
+    double Zielwert = 0.0;
+    double *zeile(int i) { return T.data() + static_cast<std::size_t>(i) * static_cast<std::size_t>(W); }
+};
+
+void negiereNegativeZeilen(Lauf &l, int letzteZeile, int R) {
+    for (int i = 1; i <= letzteZeile; ++i) {
+        double *z = l.zeile(i);
+        if (z[R] < 0.0)
+            for (int j = 1; j <= R; ++j)
+                z[j] = -z[j];
+    }
+}
+
+bool pivotiere(Lauf &l, int spalte, int letzteZeile, int letzteEliminationszeile, int R, bool vorherNegieren) {
+    if (vorherNegieren)
+        negiereNegativeZeilen(l, letzteZeile, R);
+    std::vector<double> f(static_cast<std::size_t>(letzteEliminationszeile) + 1);
+    for (int i = 1; i <= letzteEliminationszeile; ++i)
+        f[static_cast<std::size_t>(i)] = l.zeile(i)[spalte];
+    l.Pivotzeile = 1;
+    double bester = Startquotient;
+    bool gefunden = false;
+    for (int i = 1; i <= letzteZeile; ++i) {
+        const double a = f[static_cast<std::size_t>(i)];
+        if (a > 0.0) {
+            const double q = l.zeile(i)[R] / a;
+            if (q < bester) {
+                l.Pivotzeile = static_cast<std::int16_t>(i);
+                bester = q;
+                gefunden = true;
+            }
+        }
+    }
+    if (!gefunden)
+        return false;
+    const int r = l.Pivotzeile;
+    double *pz = l.zeile(r);
+    std::vector<std::pair<int, int>> abschnitte;
+    for (int j = 1; j <= R; ++j) {
+        if (pz[j] == 0.0)
+            continue;
+        if (!abschnitte.empty() && j - abschnitte.back().second <= Abschnittsluecke)
+            abschnitte.back().second = j;
+        else
+            abschnitte.emplace_back(j, j);
+    }
+    const double p = f[static_cast<std::size_t>(r)];
+    for (const auto &[von, bis] : abschnitte)
+        for (int j = von; j <= bis; ++j)
+            pz[j] = pz[j] / p;
+    for (int i = 1; i <= letzteEliminationszeile; ++i) {
+        const double fi = f[static_cast<std::size_t>(i)];
+        if (i == r || fi == 0.0)
+            continue;
+        double *z = l.zeile(i);
+        for (const auto &[von, bis] : abschnitte)
+            for (int j = von; j <= bis; ++j)
+                z[j] -= fi * pz[j];
+    }
+    l.Basis[static_cast<std::size_t>(r)] = static_cast<std::int16_t>(spalte);
+    negiereNegativeZeilen(l, letzteZeile, R);
+    return true;
+}
+
+// Both phases on the starting tableau in `l`.
+void loese(Lauf &l, int n, int MinMax) {
+    l.Loesbar = true;
+    for (int d = 1; d <= 2 * n - 1; ++d)
+        for (int j = 1; j <= 2 * n + 3; ++j)
+            if (l.zeile(n + 5)[j] > 0.0 && !pivotiere(l, j, n + 3, n + 5, 2 * n + 4, true)) {
+                l.Loesbar = false;
+                l.KeinePivotzeile = true;
+                return;
+            }
+    if (!(std::fabs(l.zeile(n + 5)[2 * n + 4]) < 1e-10)) {
+        l.Loesbar = false;
+        return;
+    }
+    const int R = 2 * n + 1;
+    const bool minimum = MinMax == KriteriumMinimum;
+    for (int i = 1; i <= n + 4; ++i)
+        l.zeile(i)[R] = l.zeile(i)[2 * n + 4];
+    if (minimum)
+        for (int j = 1; j <= R; ++j)
+            l.zeile(n + 4)[j] = -l.zeile(n + 4)[j];
+    for (int d = 1; d <= 2 * n - 1; ++d)
+        for (int j = 1; j <= 2 * n; ++j)
+            if (l.zeile(n + 4)[j] > 0.0 && !pivotiere(l, j, n + 3, n + 4, R, false)) {
+                l.Loesbar = false;
+                l.KeinePivotzeile = true;
+                return;
+            }
+    l.Ergebnisanteil.assign(static_cast<std::size_t>(2 * n + 4), 0.0);
+    for (int i = 1; i <= n + 3; ++i) {
+        const int b = l.Basis[static_cast<std::size_t>(i)];
+        if (b >= 1 && b <= 2 * n + 3)
+            l.Ergebnisanteil[static_cast<std::size_t>(b)] = l.zeile(i)[R] * 100.0;
+    }
+    l.Zielwert = minimum ? l.zeile(n + 4)[R] : -l.zeile(n + 4)[R];
+}
+
+bool bitgleich(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+} // namespace skalar
+
 } // namespace
 
 class TestSimplexGlpk : public QObject {
@@ -343,6 +466,8 @@ private slots:
     void zufallsprobleme();
     void kontrollsimplexZyklusbeispiele_data();
     void kontrollsimplexZyklusbeispiele();
+    void tableauBitgleich_data();
+    void tableauBitgleich();
 };
 
 void TestSimplexGlpk::zufallsprobleme_data() {
@@ -539,6 +664,67 @@ void TestSimplexGlpk::kontrollsimplexZyklusbeispiele() {
                  qPrintable(QString("%1 against %2").arg(k.Zielwert).arg(glp_get_obj_val(lp))));
     }
     glp_delete_prob(lp);
+}
+
+void TestSimplexGlpk::tableauBitgleich_data() {
+    zufallsprobleme_data();
+}
+
+void TestSimplexGlpk::tableauBitgleich() {
+    // The tableau method against its plain element-by-element form on the random cases and the worked
+    // example: the same pivots, and every entry of the final tableau, every share and the burden to the bit.
+    QFETCH(bool, degeneriert);
+    Fall beispiel;
+    beispiel.zielLipid = 10;
+    beispiel.zielProtein = 40;
+    beispiel.lipid = {5, 20, 3, 9.5, 0.1, 100};
+    beispiel.protein = {50, 10, 12, 68, 0.1, 0};
+    beispiel.rueckstand = {2, 1, 0.5, 0, 0, 0};
+    beispiel.schranke = {30, 40, 50, 100, 100, 100};
+    int loesbar = 0;
+    for (int fallnummer = -2; fallnummer < FaelleJeArt; ++fallnummer) {
+        const std::uint64_t saat =
+            Grundsaat + static_cast<std::uint64_t>(std::max(0, fallnummer)) * 2 + (degeneriert ? 1 : 0);
+        Fall f = fallnummer < 0 ? beispiel : degeneriert ? entartet(saat) : gewoehnlich(saat);
+        if (fallnummer < 0)
+            f.kriterium = fallnummer == -2 ? KriteriumMaximum : KriteriumMinimum;
+        Optimierungsmodell modell;
+        setzeModell(modell, f);
+        const int n = modell.AnzahlVariablen;
+
+        Simplextabellen s;
+        Tabelle1<double> rueckstand(MaxModellspalten + 1);
+        const Tableauergebnis t = RechnenMitTableau(modell, f.kriterium, s, rueckstand);
+
+        Simplextabellen start;
+        ErstelleEinheitsmatrix(start, n);
+        ErstelleSimplextableau1(modell, start, rueckstand);
+        skalar::Lauf l;
+        l.T = start.Tableau;
+        l.W = start.Spalten + 1;
+        l.Basis = start.Basis;
+        skalar::loese(l, n, f.kriterium);
+
+        const QString fall = QString("seed %1 (case %2)").arg(saat).arg(fallnummer);
+        if (t.Loesbar != l.Loesbar || t.KeinePivotzeile != l.KeinePivotzeile || s.Pivotzeile != l.Pivotzeile ||
+            s.Basis != l.Basis)
+            QFAIL(qPrintable(fall + ": other pivots"));
+        QCOMPARE(s.Tableau.size(), l.T.size());
+        std::size_t k = 0;
+        while (k < l.T.size() && skalar::bitgleich(s.Tableau[k], l.T[k]))
+            ++k;
+        QVERIFY2(k == l.T.size(), qPrintable(fall + QString(", entry %1").arg(k)));
+        if (t.Loesbar) {
+            ++loesbar;
+            if (!skalar::bitgleich(t.Zielwert, l.Zielwert))
+                QFAIL(qPrintable(fall + ": burden"));
+            QCOMPARE(t.Ergebnisanteil.size(), l.Ergebnisanteil.size());
+            for (std::size_t c = 0; c < l.Ergebnisanteil.size(); ++c)
+                if (!skalar::bitgleich(t.Ergebnisanteil[c], l.Ergebnisanteil[c]))
+                    QFAIL(qPrintable(fall + QString(", share %1").arg(c)));
+        }
+    }
+    QVERIFY(loesbar > FaelleJeArt / 4);
 }
 
 QTEST_APPLESS_MAIN(TestSimplexGlpk)
