@@ -4,6 +4,7 @@
 #include "optimizer/kontrollsimplex.h"
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace tarvelin {
@@ -18,23 +19,53 @@ constexpr double Phase1Schranke = 1e-10;
 // than skipped, which is faster for short gaps.
 constexpr int Abschnittsluecke = 8;
 
+#if defined(__GNUC__)
+// Four doubles in one vector register (two halves where the processor has only 128-bit registers). The usual
+// optimisation level of a release with debug information does not vectorise loops of unknown length by
+// itself, so the row operations below spell the vector form out.
+typedef double Vierer __attribute__((vector_size(32)));
+#endif
+
 // z(j) = z(j) - f * p(j) for j = von..bis: the elimination step, where the solver spends its time. The
 // clones use wider vector registers where the processor has them; each element is the same multiply and
-// subtract, so every clone gives the same result. (No AVX-512 clone: that target brings fused multiply-add,
-// which the compiler would use here and which rounds differently.)
+// subtract in every lane and in the scalar tail, so every clone and every width gives the same result. (No
+// AVX-512 or FMA clone: those targets bring fused multiply-add, which the compiler would use here and which
+// rounds differently.)
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
 __attribute__((target_clones("avx2", "default")))
 #endif
 void zeileMinusVielfaches(double *__restrict z, const double *__restrict p, double f, int von, int bis) {
-    for (int j = von; j <= bis; ++j)
+    int j = von;
+#if defined(__GNUC__)
+    const Vierer fv = {f, f, f, f};
+    for (; j + 3 <= bis; j += 4) {
+        Vierer a, b;
+        std::memcpy(&a, z + j, sizeof a);
+        std::memcpy(&b, p + j, sizeof b);
+        a = a - fv * b;
+        std::memcpy(z + j, &a, sizeof a);
+    }
+#endif
+    for (; j <= bis; ++j)
         z[j] -= f * p[j];
 }
 
+// z(j) = z(j) / p for j = von..bis, a true division in every lane as in the scalar tail.
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
 __attribute__((target_clones("avx2", "default")))
 #endif
 void teileZeile(double *__restrict z, double p, int von, int bis) {
-    for (int j = von; j <= bis; ++j)
+    int j = von;
+#if defined(__GNUC__)
+    const Vierer pv = {p, p, p, p};
+    for (; j + 3 <= bis; j += 4) {
+        Vierer a;
+        std::memcpy(&a, z + j, sizeof a);
+        a = a / pv;
+        std::memcpy(z + j, &a, sizeof a);
+    }
+#endif
+    for (; j <= bis; ++j)
         z[j] = z[j] / p;
 }
 
