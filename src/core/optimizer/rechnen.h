@@ -14,7 +14,8 @@ inline constexpr int KriteriumMinimum = 1;
 
 /// Solves the model of the latest `Laden` for the criterion and writes `m.Ergebnis`. The tableau method
 /// below gives the answer; a second, independent simplex checks it, and its own answer stands wherever the
-/// tableau's composition misses a constraint or the optimum, or where the tableau finds none.
+/// tableau's composition misses a constraint or the optimum, or where the tableau finds none. Where the check
+/// itself gives no answer (data that are not numbers), the run is not solvable.
 void Rechnen(Module1 &m, int MinMax);
 
 /// The tableau method alone, writing `m.Ergebnis` from its answer without the check.
