@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <functional>
 #include <memory>
@@ -235,6 +236,33 @@ private slots:
             QVERIFY2(w->geometry().right() < h.width(), qPrintable(w->objectName()));
         QVERIFY(!h.Fischfutter1->geometry().intersects(h.Fischmehl->geometry()));
         QVERIFY(!h.Ende->geometry().intersects(h.Image1->geometry()));
+        // The list stays clear of the run column beside it (the result line shows there after a run).
+        for (QWidget *w : {static_cast<QWidget *>(h.Optimierung), static_cast<QWidget *>(h.Ergebnis),
+                           static_cast<QWidget *>(h.ReportButton)})
+            QVERIFY2(!h.Fischfutter1->geometry().intersects(w->geometry()), qPrintable(w->objectName()));
+    }
+
+    void vollesLayout() {
+        TestPlattform::Installiert p;
+        Fenster f;
+        Hauptform &h = *f.h;
+        QVERIFY(h.Form_Load());
+        // No two controls on screen cover each other, the result line and the Report button included.
+        zeigeErgebnis(h);
+        QList<QWidget *> sichtbar;
+        for (QWidget *w : h.centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w->isVisibleTo(&h))
+                sichtbar << w;
+        for (int a = 0; a < sichtbar.size(); ++a)
+            for (int b = a + 1; b < sichtbar.size(); ++b)
+                QVERIFY2(!sichtbar[a]->geometry().intersects(sichtbar[b]->geometry()),
+                         qPrintable(sichtbar[a]->objectName() + " / " + sichtbar[b]->objectName()));
+        // Both component lists show a long entry without scrolling sideways.
+        const QString lang = QStringLiteral("Rapeseed (meal, solvent-extracted)");
+        for (QListWidget *l : {h.Fischfutter1, h.Fischfutter2}) {
+            const int frei = l->width() - 2 * l->frameWidth() - l->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            QVERIFY2(l->fontMetrics().horizontalAdvance(lang) + 6 <= frei, qPrintable(l->objectName()));
+        }
     }
 
     void loeschenNurAbZweiStoffen_data() {
@@ -489,6 +517,9 @@ private slots:
         QCOMPARE(h.Fischfutter1->toolTip(), "Protein content: 15 %, Lipid content: 4 %  Testicide content: 0" + t +
                                                 "4 mg/kg. Max. content in food: " + maximum + " %");
         QCOMPARE(h.InfoX, static_cast<float>(druck.x()));
+        // The tip is on screen after the click, not only while the button is held down.
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), h.Fischfutter1->toolTip());
 
         auto bewege = [vp](QPoint pos) {
             QMouseEvent e(QEvent::MouseMove, pos, vp->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -498,8 +529,10 @@ private slots:
         QVERIFY(!h.Fischfutter1->toolTip().isEmpty());
         bewege(druck + QPoint(4, 0)); // only horizontally away: stays
         QVERIFY(!h.Fischfutter1->toolTip().isEmpty());
+        QVERIFY(QToolTip::isVisible());
         bewege(druck + QPoint(4, 3));
         QVERIFY(h.Fischfutter1->toolTip().isEmpty());
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     void tooltipLeereListe() {

@@ -40,6 +40,13 @@ protected:
         if (nachDruck)
             nachDruck(e);
     }
+    void mouseReleaseEvent(QMouseEvent *e) override {
+        QListWidget::mouseReleaseEvent(e);
+        // Qt hides a shown tip when the button is released; the press's tip stays until the mouse has left
+        // the point of the press, so show it again.
+        if (!toolTip().isEmpty())
+            QToolTip::showText(e->globalPosition().toPoint(), toolTip(), this);
+    }
     void mouseMoveEvent(QMouseEvent *e) override {
         QListWidget::mouseMoveEvent(e);
         if (beiBewegung)
@@ -201,21 +208,22 @@ void Hauptform::baueSteuerelemente() {
 
     // Available and chosen components.
     label(Label6, "Label6", "1.", 3760, 120, 220, 255);
-    label(Label31, "Label31", "Available components", 4000, 120, 2800, 255);
+    label(Label31, "Label31", "Available components", 4000, 120, 3800, 255);
     auto *verfuegbar = new Listenfeld(flaeche);
     Fischfutter1 = verfuegbar;
     Fischfutter1->setObjectName(QStringLiteral("Fischfutter1"));
-    setzen(Fischfutter1, 4000, 420, 2800, 2535);
-    label(Label1, "Label1", "Components in optimization", 8120, 120, 2800, 255);
+    // Both lists wide enough for a long "Crop (Commodity)" text, the four buttons narrow between them.
+    setzen(Fischfutter1, 4000, 420, 3800, 2535);
+    label(Label1, "Label1", "Components in optimization", 8880, 120, 2800, 255);
     Fischfutter2 = new QListWidget(flaeche);
     Fischfutter2->setObjectName(QStringLiteral("Fischfutter2"));
-    setzen(Fischfutter2, 8120, 420, 3880, 2535);
+    setzen(Fischfutter2, 8880, 420, 3880, 2535);
     for (QListWidget *l : {Fischfutter1, Fischfutter2})
         l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    knopf(Rein, "Rein", "--->", 6960, 900, 1000, 375);
-    knopf(alle_rein, "alle_rein", "---->>", 6960, 1350, 1000, 375);
-    knopf(raus, "raus", "<---", 6960, 1950, 1000, 375);
-    knopf(alle_raus, "alle_raus", "<<----", 6960, 2400, 1000, 375);
+    knopf(Rein, "Rein", "--->", 7920, 900, 840, 375);
+    knopf(alle_rein, "alle_rein", "---->>", 7920, 1350, 840, 375);
+    knopf(raus, "raus", "<---", 7920, 1950, 840, 375);
+    knopf(alle_raus, "alle_raus", "<<----", 7920, 2400, 840, 375);
     Rein->setToolTip(QStringLiteral("Add the chosen component(s) to optimization."));
     raus->setToolTip(QStringLiteral("Remove the chosen component(s) from optimization."));
     alle_rein->setToolTip(QStringLiteral("Add all available components to optimization."));
@@ -265,9 +273,9 @@ void Hauptform::baueSteuerelemente() {
     knopf(Optimierung, "Optimierung", "Optimize", 13200, 1920, 1800, 495);
     Ergebnis = new QTextEdit(flaeche);
     Ergebnis->setObjectName(QStringLiteral("Ergebnis"));
-    // The result line wraps inside a narrow box (in the simple layout it stands at the window's right edge):
-    // a compact font, thin margins and no scroll bars keep the whole line in sight.
-    setzen(Ergebnis, 13200, 2520, 1900, 1290);
+    // The result line wraps inside its box (narrower in the simple layout, where it stands at the window's
+    // right edge): a compact font, thin margins and no scroll bars keep the whole line in sight.
+    setzen(Ergebnis, 13200, 2520, 3000, 1290);
     Ergebnis->setReadOnly(true);
     Ergebnis->setFrameShape(QFrame::NoFrame);
     Ergebnis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -496,6 +504,8 @@ void Hauptform::einfachesLayout() {
         w->hide();
     resize(twips(9000), height());
     links(Fischfutter1, 4000);
+    // The list keeps clear of the Optimize button and the result line beside it.
+    Fischfutter1->resize(twips(2800), Fischfutter1->height());
     links(Command1, 4000);
     links(FischmehlCaption, 4000);
     oben(FischmehlCaption, 3050);
@@ -508,6 +518,7 @@ void Hauptform::einfachesLayout() {
     oben(ReportButton, 2880);
     links(Ergebnis, 7000);
     oben(Ergebnis, 1440);
+    Ergebnis->resize(twips(1900), Ergebnis->height());
     links(Ende, 7000);
     links(Image1, 7840);
     links(Fischarten, 4000);
