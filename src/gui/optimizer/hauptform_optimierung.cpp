@@ -89,6 +89,7 @@ bool Hauptform::EinfacheOptimierung() {
         SzenarioReport->setBerichtText(QString());
 
     Laden(m_m, laufoptionen());
+    zeigeKomponentenlisten(); // the model builder filled the chosen list's hidden data
     if (m_m.Modell.Rueckstandssumme == 0.0) {
         Plattform::aktuell().info(QStringLiteral("The residue values of substances are possiblibly all zero. "
                                                  "Check the pollutants value and try again."));
