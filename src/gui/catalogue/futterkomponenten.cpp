@@ -1,34 +1,18 @@
 #include "catalogue/futterkomponenten.h"
 
 #include "catalogue/katalogdruck.h"
-#include "common/tastencodes.h"
+#include "catalogue/katalogteile.h"
 #include "common/zahlen.h"
 #include "database/module1.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace tarvelin::katalog {
 
 namespace {
-
-QPushButton *knopf(QWidget *eltern, const char *name, const QString &text) {
-    auto *b = new QPushButton(text, eltern);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
-}
-
-int anteil(int breite, double teiler) {
-    return static_cast<int>(std::nearbyint(breite / teiler));
-}
 
 const char *const Koepfe[] = {"Category",
                               "Crop (Commodity)",
@@ -159,26 +143,14 @@ void Futterkomponenten::Form_Load(const Module1 &m, int substanz, const QStringL
 
 void Futterkomponenten::Go3_Click() {
     auto *g = Kompomenteneigenschaften;
-    const QString suche = Suche3->text();
+    trefferMarkieren(*g, Suche3->text(), 0, 1, Gruen);
     const int n = g->rows() - 1;
-    for (int k = 1; k <= n; ++k) {
-        for (int c = 0; c <= 1; ++c) {
-            const QString t = g->textMatrix(k, c);
-            const bool treffer = !t.isEmpty() && t.contains(suche, Qt::CaseInsensitive);
-            g->setCellBackColor(k, c, treffer ? Gruen : g->backColor());
-        }
-    }
     if (n >= 1)
         g->setCurrentCell(n, 1);
 }
 
 void Futterkomponenten::Command2_Click() {
-    auto *g = Kompomenteneigenschaften;
-    QClipboard *ablage = QGuiApplication::clipboard();
-    ablage->clear();
-    ablage->setText(g->clipText());
-    if (g->rows() > 1)
-        g->setCurrentCell(g->rows() - 1, g->cols() - 1);
+    tabelleKopieren(*Kompomenteneigenschaften);
 }
 
 void Futterkomponenten::PrintButton_Click() {
@@ -191,8 +163,7 @@ void Futterkomponenten::Fertig_Click() {
 }
 
 void Futterkomponenten::keyPressEvent(QKeyEvent *e) {
-    const int code = tastencode(*e);
-    if (code == Taste::Esc || code == Taste::Enter) {
+    if (istEscOderEnter(*e)) {
         e->accept();
         return;
     }

@@ -1,6 +1,5 @@
 #include "catalogue/katalogdruck.h"
 
-#include "common/plattform.h"
 #include "common/raster.h"
 #include "report/drucken.h"
 
@@ -10,10 +9,8 @@ namespace tarvelin::katalog {
 
 void druckeRaster(Raster &grid, const QString &titel, QWidget *eltern) {
     QPrinter printer(QPrinter::HighResolution);
-    Plattform &plattform = Plattform::aktuell();
-    if (!plattform.hatStandarddrucker() && !plattform.druckdialog(printer, eltern))
-        return;
-    PrintGrid(printer, grid, 10, 15, 10, 10, titel, QString(), 0);
+    if (druckerOhneDialog(printer, eltern))
+        PrintGrid(printer, grid, 10, 15, 10, 10, titel, QString(), 0);
 }
 
 } // namespace tarvelin::katalog

@@ -1,6 +1,7 @@
 #include "catalogue/komponentenliste.h"
 
 #include "catalogue/katalogdruck.h"
+#include "catalogue/katalogteile.h"
 #include "common/plattform.h"
 #include "common/tastencodes.h"
 #include "common/twips.h"
@@ -13,28 +14,12 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace tarvelin::katalog {
 
 namespace {
 
 QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-QPushButton *knopf(QWidget *eltern, const char *name, const QString &text) {
-    auto *b = new QPushButton(text, eltern);
-    b->setObjectName(QString::fromLatin1(name));
-    // Enter belongs to the editors and the search box, never to a default button.
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
-}
-
-/// A width in twips from the grid width, to the nearest whole twip, halves to the even neighbour.
-int anteil(int breite, double teiler) {
-    return static_cast<int>(std::nearbyint(breite / teiler));
 }
 
 const QString GruenerHintergrund = QStringLiteral("background-color: rgb(0, 255, 0);");
@@ -225,25 +210,13 @@ void Komponentenliste::Loeschen_Click() {
 
 void Komponentenliste::go2_Click() {
     auto *g = Kompomenteneigenschaften;
-    const QString suche = Suche2->text();
-    for (int r = 1; r < g->rows(); ++r) {
-        for (int c = Katalogspalte::Kategorie; c <= Katalogspalte::IFN; ++c) {
-            const QString t = g->textMatrix(r, c);
-            const bool treffer = !t.isEmpty() && t.contains(suche, Qt::CaseInsensitive);
-            g->setCellBackColor(r, c, treffer ? markierung() : g->backColor());
-        }
-    }
+    trefferMarkieren(*g, Suche2->text(), Katalogspalte::Kategorie, Katalogspalte::IFN, markierung());
     if (g->rows() > 1)
         g->setCurrentCell(g->rows() - 1, Katalogspalte::IFN);
 }
 
 void Komponentenliste::Command1_Click() {
-    auto *g = Kompomenteneigenschaften;
-    QClipboard *ablage = QGuiApplication::clipboard();
-    ablage->clear();
-    ablage->setText(g->clipText());
-    if (g->rows() > 1)
-        g->setCurrentCell(g->rows() - 1, g->cols() - 1);
+    tabelleKopieren(*Kompomenteneigenschaften);
 }
 
 void Komponentenliste::PrintButton_Click() {
@@ -441,8 +414,7 @@ bool Komponentenliste::eventFilter(QObject *obj, QEvent *e) {
 }
 
 void Komponentenliste::keyPressEvent(QKeyEvent *e) {
-    const int code = tastencode(*e);
-    if (code == Taste::Esc || code == Taste::Enter) {
+    if (istEscOderEnter(*e)) {
         e->accept();
         return;
     }

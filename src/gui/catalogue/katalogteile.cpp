@@ -1,0 +1,51 @@
+#include "catalogue/katalogteile.h"
+
+#include "common/raster.h"
+#include "common/tastencodes.h"
+
+#include <QClipboard>
+#include <QColor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace tarvelin::katalog {
+
+QPushButton *knopf(QWidget *eltern, const char *name, const QString &text) {
+    auto *b = new QPushButton(text, eltern);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+int anteil(int breite, double teiler) {
+    return static_cast<int>(std::nearbyint(breite / teiler));
+}
+
+void tabelleKopieren(Raster &g) {
+    QClipboard *ablage = QGuiApplication::clipboard();
+    ablage->clear();
+    ablage->setText(g.clipText());
+    if (g.rows() > 1)
+        g.setCurrentCell(g.rows() - 1, g.cols() - 1);
+}
+
+void trefferMarkieren(Raster &g, const QString &suche, int ersteSpalte, int letzteSpalte, const QColor &farbe) {
+    for (int r = 1; r < g.rows(); ++r) {
+        for (int c = ersteSpalte; c <= letzteSpalte; ++c) {
+            const QString t = g.textMatrix(r, c);
+            const bool treffer = !t.isEmpty() && t.contains(suche, Qt::CaseInsensitive);
+            g.setCellBackColor(r, c, treffer ? farbe : g.backColor());
+        }
+    }
+}
+
+bool istEscOderEnter(const QKeyEvent &e) {
+    const int code = tastencode(e);
+    return code == Taste::Esc || code == Taste::Enter;
+}
+
+} // namespace tarvelin::katalog

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class QColor;
+class QKeyEvent;
+class QPushButton;
+class QWidget;
+
+namespace tarvelin {
+
+class Raster;
+
+namespace katalog {
+
+// What the two catalogue windows, the catalogue editor and the component details view, build alike.
+
+/// A push button named `name` that is never the default button: Enter belongs to the editors and the search
+/// box.
+QPushButton *knopf(QWidget *eltern, const char *name, const QString &text);
+
+/// A column width in twips from the grid width, to the nearest whole twip, halves to the even neighbour.
+int anteil(int breite, double teiler);
+
+/// Copies the grid's clipboard text, after clearing the clipboard; with data rows, the last cell becomes current.
+void tabelleKopieren(Raster &g);
+
+/// Marks the cells of columns `ersteSpalte` to `letzteSpalte` in every data row whose text holds `suche`
+/// (ignoring case) with `farbe`; every other cell of those columns gets the grid's background back.
+void trefferMarkieren(Raster &g, const QString &suche, int ersteSpalte, int letzteSpalte, const QColor &farbe);
+
+/// Esc and Enter, which the catalogue windows swallow so that neither closes the dialog.
+bool istEscOderEnter(const QKeyEvent &e);
+
+} // namespace katalog
+} // namespace tarvelin
