@@ -17,28 +17,14 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QPrinter>
-#include <QTextDocument>
 #include <QWindow>
 
 namespace tarvelin {
 
 namespace {
 
-const QStringList Diagrammarten = {QStringLiteral("Dietary Load"), QStringLiteral("Feed composition")};
-
-template <typename T> T *steuerelement(QWidget *eltern, const char *name, QRect geometrie) {
-    auto *w = new T(eltern);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(geometrie);
-    return w;
-}
-
-QPushButton *knopf(QWidget *eltern, const char *name, const QString &text, QRect geometrie) {
-    auto *k = steuerelement<QPushButton>(eltern, name, geometrie);
-    k->setText(text);
-    k->setAutoDefault(false);
-    return k;
-}
+// The chart-kind list's two entries.
+constexpr int Diagrammarten = 2;
 
 } // namespace
 
@@ -76,64 +62,11 @@ Report::Report(Module1 &m, Hauptform &h, QWidget *parent) : QDialog(parent), m_m
 Report::~Report() = default;
 
 void Report::baueSteuerelemente() {
-    setFixedSize(920, 600);
-    const QRect ansicht(10, 46, 900, 490);
-
-    Bericht = steuerelement<QPlainTextEdit>(this, "Bericht", QRect(10, 10, 900, 526));
-    QFont courier(QStringLiteral("Courier New"));
-    courier.setStyleHint(QFont::Monospace);
-    courier.setPointSize(9);
-    Bericht->setFont(courier);
-    Bericht->setLineWrapMode(QPlainTextEdit::NoWrap);
-
-    // The printout's carrier lies behind the text box and is never shown.
-    RichTextBox1 = steuerelement<QTextEdit>(this, "RichTextBox1", QRect(10, 10, 900, 526));
-    RichTextBox1->setAcceptRichText(false);
-    QFont sans(QStringLiteral("MS Sans Serif"));
-    sans.setStyleHint(QFont::SansSerif);
-    sans.setPointSizeF(8.5);
-    RichTextBox1->setFont(sans);
-    RichTextBox1->document()->setDefaultFont(sans);
-    RichTextBox1->hide();
-    RichTextBox1->lower();
-
-    Label1 = steuerelement<QLabel>(this, "Label1", QRect(10, 12, 70, 24));
-    Label1->setText(QStringLiteral("Substance:"));
-    TextSubstanz = steuerelement<QLineEdit>(this, "TextSubstanz", QRect(80, 12, 250, 24));
-    Label2 = steuerelement<QLabel>(this, "Label2", QRect(350, 12, 60, 24));
-    Label2->setText(QStringLiteral("Species:"));
-    TextFischname = steuerelement<QLineEdit>(this, "TextFischname", QRect(410, 12, 200, 24));
-    TextFischname2 = steuerelement<QLineEdit>(this, "TextFischname2", QRect(620, 12, 290, 24));
-    for (QLineEdit *t : {TextSubstanz, TextFischname, TextFischname2})
-        t->setReadOnly(true);
-
-    ErgebnisGrid = steuerelement<Raster>(this, "ErgebnisGrid", ansicht);
-    ErgebnisGrid->setCols(9);
-    ErgebnisGrid->setFixedCols(0);
-    ErgebnisGrid->setFixedRows(1);
-    ErgebnisGrid->hide();
-
-    AllScnErgebnis = steuerelement<Raster>(this, "AllScnErgebnis", ansicht);
-    AllScnErgebnis->hide();
-
-    MSChart1 = steuerelement<Tortenansicht>(this, "MSChart1", ansicht);
-    MSChart1->hide();
-    Combo1 = steuerelement<QComboBox>(this, "Combo1", QRect(10, 12, 220, 24));
+    const Szenarioteile szenario{AllScnErgebnis, Command3};
+    baueAnsichten(this, Bericht, "Bericht", &szenario);
     combo1Fuellen();
     Combo1->setCurrentIndex(-1);
     Combo1->hide();
-
-    Image1 = steuerelement<QLabel>(this, "Image1", QRect(0, 0, 1, 1));
-    Image1->hide();
-
-    const int y = 550;
-    Command1 = knopf(this, "Command1", QStringLiteral("Convert into table"), QRect(10, y, 150, 32));
-    Command2 = knopf(this, "Command2", QStringLiteral("Draw pie chart"), QRect(170, y, 150, 32));
-    Command3 = knopf(this, "Command3", QStringLiteral("Open Full Report File"), QRect(10, y, 180, 32));
-    Command3->hide();
-    Drucken = knopf(this, "Drucken", QStringLiteral("Print"), QRect(440, y, 150, 32));
-    Kopieren = knopf(this, "Kopieren", QStringLiteral("Copy into Clipboard"), QRect(600, y, 150, 32));
-    Fertig = knopf(this, "Fertig", QStringLiteral("Done"), QRect(760, y, 150, 32));
     for (std::size_t i = 0; i < Command4.size(); ++i) {
         auto *k = new QPushButton(QStringLiteral("Details"), AllScnErgebnis->viewport());
         k->setObjectName(QStringLiteral("Command4"));
@@ -146,24 +79,17 @@ void Report::baueSteuerelemente() {
 
 void Report::combo1Fuellen() {
     // The chart-kind list holds its two entries exactly once, however often the window is set up.
-    if (Combo1->count() == Diagrammarten.size())
+    if (Combo1->count() == Diagrammarten)
         return;
-    const QSignalBlocker still(Combo1);
-    Combo1->clear();
-    Combo1->addItems(Diagrammarten);
-    Combo1->setCurrentIndex(-1);
+    diagrammartenEintragen();
 }
 
 QString Report::berichtText() const {
-    QString text = Bericht->toPlainText();
-    text.replace(QLatin1Char('\n'), Zeilenende);
-    return text;
+    return textMitCrLf(*Bericht);
 }
 
 void Report::setBerichtText(const QString &text) {
-    QString t = text;
-    t.replace(Zeilenende, QStringLiteral("\n"));
-    Bericht->setPlainText(t);
+    setzeTextMitCrLf(*Bericht, text);
 }
 
 QString Report::zielgehaltText() const {
@@ -171,9 +97,7 @@ QString Report::zielgehaltText() const {
 }
 
 QString Report::druckTitel() const {
-    const QListWidgetItem *substanz = m_h.Schadstoffliste->currentItem();
-    return tarvelin::druckTitel(substanz ? substanz->text() : QString(), TextFischname->text(), m_m,
-                                m_h.dezimaltrenner());
+    return tarvelin::druckTitel(gewaehlteSubstanz(m_h), TextFischname->text(), m_m, m_h.dezimaltrenner());
 }
 
 void Report::dateifehlerMelden(const std::vector<Dateifehler> &fehler) {
@@ -189,9 +113,7 @@ void Report::Berichtschreiben() {
     setBerichtText(QString::fromStdString(r.Bericht));
     if (r.Einzellauf) {
         tabelleZeigen(*ErgebnisGrid, r.Tabelle);
-        const auto breiten = ergebnisSpaltenbreiten(ErgebnisGrid->widthTwips());
-        for (int c = 0; c < int(breiten.size()) && c < ErgebnisGrid->cols(); ++c)
-            ErgebnisGrid->setColWidthTwips(c, breiten[std::size_t(c)]);
+        ergebnisSpaltenbreitenSetzen();
         m_h.hide();
     } else {
         m_berichtNeu = QString::fromStdString(r.BerichtNeu);
@@ -226,10 +148,7 @@ void Report::fensterGewechselt(QWindow *neu) {
 }
 
 void Report::Form_Activate() {
-    TextFischname2->setText(zielgehaltText());
-    TextFischname->setText(m_h.Fischarten->currentText());
-    const QListWidgetItem *substanz = m_h.Schadstoffliste->currentItem();
-    TextSubstanz->setText(substanz ? substanz->text() : QString());
+    kopfFuellen(m_m, m_h);
 
     if (!m_m.AlleSzenarien) {
         for (QPushButton *k : Command4)
@@ -316,11 +235,7 @@ void Report::Command2_Click() {
 }
 
 void Report::Diagrammzeichnen() {
-    const int index = Combo1->currentIndex();
-    const Diagrammart art = index == 0   ? Diagrammart::Belastung
-                            : index == 1 ? Diagrammart::Zusammensetzung
-                                         : Diagrammart::KeineAuswahl;
-    MSChart1->zeigen(diagrammzeichnen(m_m, berichtseingaben(m_h), art, m_h.dezimaltrenner()));
+    diagrammZeichnen(m_m, m_h);
 }
 
 // --- Print ------------------------------------------------------------------------------------------------------

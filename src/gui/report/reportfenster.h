@@ -2,16 +2,12 @@
 
 #include "common/fehler.h"
 #include "common/raster.h"
-#include "report/tortenansicht.h"
+#include "report/berichtsansichten.h"
 
-#include <QComboBox>
 #include <QDialog>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTextEdit>
 
 #include <array>
 #include <string>
@@ -30,34 +26,20 @@ class Hauptform;
 /// copyable; after the run over all scenarios it is shown without blocking (`show()`) and holds the scenario
 /// table, which the scenario analysis fills and operates (`AllScnErgebnis`, `Command3`, `Command4`).
 ///
-/// Every control is a public member with the same objectName. The set-up of `Form_Activate` runs when the
+/// Every control is a public member with the same objectName; those it shares with the scenario detail window
+/// come from `Berichtsansichten`. The set-up of `Form_Activate` runs when the
 /// window is shown and, in the scenario mode, whenever the user comes back to it from another of the program's
 /// windows. Closing it in any way shows the main window again; "Done" also closes the scenario detail windows
 /// and resets Report.txt to one blank.
-class Report : public QDialog {
+class Report : public QDialog, public Berichtsansichten {
     Q_OBJECT
 public:
     Report(Module1 &m, Hauptform &h, QWidget *parent = nullptr);
     ~Report() override;
 
-    QPlainTextEdit *Bericht = nullptr;   ///< the text view (Courier New); holds the report text
-    Raster *ErgebnisGrid = nullptr;      ///< the table view: the result table
-    Tortenansicht *MSChart1 = nullptr;   ///< the chart view
-    QComboBox *Combo1 = nullptr;         ///< the chart kind: exactly "Dietary Load" and "Feed composition"
-    QPushButton *Command1 = nullptr;     ///< "Convert into table" / "Back"
-    QPushButton *Command2 = nullptr;     ///< "Draw pie chart" / "Back"
-    QPushButton *Drucken = nullptr;      ///< "Print"
-    QPushButton *Kopieren = nullptr;     ///< "Copy into Clipboard"
-    QPushButton *Fertig = nullptr;       ///< "Done"
-    QLabel *Label1 = nullptr;            ///< "Substance:"
-    QLineEdit *TextSubstanz = nullptr;   ///< the selected substance
-    QLabel *Label2 = nullptr;            ///< "Species:"
-    QLineEdit *TextFischname = nullptr;  ///< the selected species
-    QLineEdit *TextFischname2 = nullptr; ///< the run's targets, "(8.00% Lipid; 32.00% Protein)"
-    QTextEdit *RichTextBox1 = nullptr;   ///< never shown: carries the text to the printer, and the scenario report
-    QLabel *Image1 = nullptr;            ///< never shown: carries the chart's picture to the printer
-    Raster *AllScnErgebnis = nullptr;    ///< the scenario table (scenario mode)
-    QPushButton *Command3 = nullptr;     ///< "Open Full Report File" (scenario mode)
+    QPlainTextEdit *Bericht = nullptr; ///< the text view (Courier New); holds the report text
+    Raster *AllScnErgebnis = nullptr;  ///< the scenario table (scenario mode)
+    QPushButton *Command3 = nullptr;   ///< "Open Full Report File" (scenario mode)
     /// The sixteen "Details" buttons of the scenario table, one control array: all are named "Command4", each
     /// carries its index 0..15 in the property "Index". Hidden in the single-run mode; the scenario analysis
     /// places, shows and connects them.

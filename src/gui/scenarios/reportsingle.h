@@ -1,14 +1,8 @@
 #pragma once
 
-#include "common/raster.h"
-#include "report/tortenansicht.h"
+#include "report/berichtsansichten.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTextEdit>
 #include <QWidget>
 
 namespace tarvelin {
@@ -21,8 +15,9 @@ class Hauptform;
 /// drawn); its text and title are set by the "Details" button. A redrawn chart and the printed table's title
 /// read the latest run, as every chart drawing does. Its controls show the ordinary cursor.
 ///
-/// Every control is a public member with the same objectName.
-class ReportSingle : public QWidget {
+/// Every control is a public member with the same objectName; those it shares with the report window come from
+/// `Berichtsansichten` (`TextFischname2` holds the targets at loading).
+class ReportSingle : public QWidget, public Berichtsansichten {
     Q_OBJECT
 public:
     /// Makes the window and runs its set-up from the latest run (`Form_Load`); it is not shown.
@@ -30,21 +25,6 @@ public:
     ~ReportSingle() override;
 
     QPlainTextEdit *BerichtNeu = nullptr; ///< the scenario's report text (Courier New); the text view
-    Raster *ErgebnisGrid = nullptr;       ///< the table view: the result table
-    Tortenansicht *MSChart1 = nullptr;    ///< the chart view
-    QComboBox *Combo1 = nullptr;          ///< "Dietary Load", "Feed composition"
-    QLabel *Label1 = nullptr;             ///< "Substance:"
-    QLineEdit *TextSubstanz = nullptr;
-    QLabel *Label2 = nullptr; ///< "Species:"
-    QLineEdit *TextFischname = nullptr;
-    QLineEdit *TextFischname2 = nullptr; ///< the targets at loading
-    QPushButton *Command1 = nullptr;     ///< "Convert into table" / "Back"
-    QPushButton *Command2 = nullptr;     ///< "Draw pie chart" / "Back"
-    QPushButton *Drucken = nullptr;      ///< "Print"
-    QPushButton *Kopieren = nullptr;     ///< "Copy into Clipboard"
-    QPushButton *Fertig = nullptr;       ///< "Done"
-    QTextEdit *RichTextBox1 = nullptr;   ///< never shown: carries the text to the printer
-    QLabel *Image1 = nullptr;            ///< never shown: carries the chart's picture to the printer
 
     /// The text of `BerichtNeu`, lines ended by CR LF.
     QString berichtNeuText() const;
