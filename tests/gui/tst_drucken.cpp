@@ -1,4 +1,5 @@
 #include "common/raster.h"
+#include "pdfausgabe.h"
 #include "report/drucken.h"
 
 #include <QDate>
@@ -14,34 +15,6 @@
 using namespace tarvelin;
 
 namespace {
-
-QString programm(const QString &name, const QStringList &argumente) {
-    QProcess p;
-    p.start(name, argumente);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-/// The text of each page of a PDF file.
-QStringList seitentexte(const QString &pdf) {
-    QStringList seiten = programm("pdftotext", {"-layout", pdf, "-"}).split(QLatin1Char('\f'));
-    if (!seiten.isEmpty() && seiten.last().trimmed().isEmpty())
-        seiten.removeLast();
-    return seiten;
-}
-
-int seitenzahl(const QString &pdf) {
-    const auto m = QRegularExpression("Pages:\\s+(\\d+)").match(programm("pdfinfo", {pdf}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-/// Width and height in points of page `n` (from 1).
-QSizeF seitengroesse(const QString &pdf, int n) {
-    const QString info = programm("pdfinfo", {"-f", QString::number(n), "-l", QString::number(n), pdf});
-    const auto m = QRegularExpression("Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+)").match(info);
-    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
-}
 
 void aufPdf(QPrinter &p, const QString &datei) {
     p.setOutputFormat(QPrinter::PdfFormat);

@@ -3,6 +3,7 @@
 #include "mainwindow/hauptform.h"
 #include "mainwindow/infoscreen.h"
 #include "mainwindow/ueber.h"
+#include "testdaten.h"
 #include "testplattform.h"
 
 #include <QApplication>
@@ -49,12 +50,9 @@ QByteArray inhalt(const QString &pfad) {
 class TestHauptform : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_vorher;
+    std::unique_ptr<Testdaten> m_daten;
 
-    QString input(const QString &datei = {}) const {
-        return m_dir->path() + "/Input" + (datei.isEmpty() ? "" : "/" + datei);
-    }
+    QString input(const QString &datei = {}) const { return m_daten->input(datei); }
     void ersetze(const QString &datei, const QString &durch) {
         QFile::remove(input(datei));
         if (!durch.isEmpty())
@@ -79,19 +77,13 @@ class TestHauptform : public QObject {
 
 private slots:
     void init() {
-        m_vorher = QDir::currentPath();
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        QVERIFY(QDir(m_dir->path()).mkdir("Input"));
-        for (const QString &f : QDir(Fixture + "/Input").entryList(QDir::Files))
-            QVERIFY(QFile::copy(Fixture + "/Input/" + f, input(f)));
-        QVERIFY(QDir::setCurrent(m_dir->path()));
+        m_daten = std::make_unique<Testdaten>(Fixture + "/Input");
+        QVERIFY2(m_daten->fehler().isEmpty(), qPrintable(m_daten->fehler()));
     }
     void cleanup() {
         for (QWidget *w : QApplication::topLevelWidgets())
             w->close();
-        QDir::setCurrent(m_vorher);
-        m_dir.reset();
+        m_daten.reset();
     }
 
     void startVoll() {
@@ -101,8 +93,8 @@ private slots:
         QVERIFY(h.Form_Load());
         QVERIFY(p->infos.isEmpty());
         QCOMPARE(h.windowTitle(), QStringLiteral("Tarvelin"));
-        QCOMPARE(QString::fromStdString(f.m.Datenpfad.string()), QDir(m_dir->path()).filePath("Input"));
-        QCOMPARE(QString::fromStdString(f.m.Startverzeichnis.string()), m_dir->path());
+        QCOMPARE(QString::fromStdString(f.m.Datenpfad.string()), QDir(m_daten->pfad()).filePath("Input"));
+        QCOMPARE(QString::fromStdString(f.m.Startverzeichnis.string()), m_daten->pfad());
         QCOMPARE(texte(h.Schadstoffliste), (QStringList{"Alpha", "Beta", "Gamma"}));
         QCOMPARE(h.Schadstoffliste->currentRow(), 0);
         QCOMPARE(texte(h.Fischfutter1),

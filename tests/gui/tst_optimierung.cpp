@@ -1,5 +1,6 @@
 #include "database/module1.h"
 #include "mainwindow/hauptform.h"
+#include "testdaten.h"
 #include "testplattform.h"
 
 #include <QDir>
@@ -37,8 +38,7 @@ bool fett(const QTextEdit *e) {
 class TestOptimierung : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_vorher;
+    std::unique_ptr<Testdaten> m_daten;
     std::unique_ptr<TestPlattform::Installiert> m_p;
     std::unique_ptr<Module1> m_m;
     std::unique_ptr<Hauptform> m_h;
@@ -58,21 +58,15 @@ class TestOptimierung : public QObject {
 
 private slots:
     void init() {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        QDir().mkpath(m_dir->path() + "/Input");
-        for (const QString &f : QDir(Fixture).entryList(QDir::Files))
-            QVERIFY(QFile::copy(Fixture + "/" + f, m_dir->path() + "/Input/" + f));
-        m_vorher = QDir::currentPath();
-        QDir::setCurrent(m_dir->path());
+        m_daten = std::make_unique<Testdaten>(Fixture);
+        QVERIFY2(m_daten->fehler().isEmpty(), qPrintable(m_daten->fehler()));
         m_p = std::make_unique<TestPlattform::Installiert>();
     }
     void cleanup() {
         m_h.reset();
         m_m.reset();
         m_p.reset();
-        QDir::setCurrent(m_vorher);
-        m_dir.reset();
+        m_daten.reset();
     }
 
     void ergebniszeile_data() {

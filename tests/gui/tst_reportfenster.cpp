@@ -1,4 +1,5 @@
 #include "../core/berichtsbeispiel.h"
+#include "pdfausgabe.h"
 #include "testplattform.h"
 
 #include "database/module1.h"
@@ -20,14 +21,6 @@
 using namespace tarvelin;
 
 namespace {
-
-QString programm(const QString &name, const QStringList &argumente) {
-    QProcess p;
-    p.start(name, argumente);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 QByteArray dateiinhalt(const QString &pfad) {
     QFile f(pfad);

@@ -1,6 +1,7 @@
 #include "common/twips.h"
 #include "database/module1.h"
 #include "mainwindow/hauptform.h"
+#include "testdaten.h"
 #include "testplattform.h"
 
 #include <QApplication>
@@ -24,28 +25,25 @@ const QColor Gruen(0, 255, 0);
 /// Wheat, MAIZE, Wheat bran, Soybean, Rapeseed, Fish; substances Alpha, Beta, Gamma, Delta as the file holds
 /// them), in a temporary folder that is the current directory while the window lives.
 struct Fenster {
-    QTemporaryDir ordner;
-    QString altesVerzeichnis = QDir::currentPath();
+    Testdaten daten;
     Module1 m;
     std::unique_ptr<Hauptform> f;
     bool geladen = false;
 
     explicit Fenster(const QString &datenbank, bool einfach = false, const QByteArray &inhalt = {}) {
         const QString quelle = QStringLiteral(TARVELIN_TEST_DATA "/substances/");
-        QDir(ordner.path()).mkdir(QStringLiteral("Input"));
-        const QString input = ordner.path() + QStringLiteral("/Input/");
+        // A copy that fails leaves its file out; the window's loading shows the rest.
         if (inhalt.isEmpty()) {
-            QFile::copy(quelle + datenbank, input + QStringLiteral("feedstuff.tab"));
+            daten.kopiere(quelle + datenbank, QStringLiteral("feedstuff.tab"));
         } else {
-            QFile d(input + QStringLiteral("feedstuff.tab"));
+            QFile d(daten.input(QStringLiteral("feedstuff.tab")));
             if (d.open(QIODevice::WriteOnly))
                 d.write(inhalt);
         }
-        QFile::copy(input + QStringLiteral("feedstuff.tab"), input + QStringLiteral("feedstuff1.tab"));
-        QFile::copy(quelle + QStringLiteral("Species.tab"), input + QStringLiteral("Species.tab"));
-        QFile::copy(quelle + QStringLiteral("Fishmeal.tab"), input + QStringLiteral("Fishmeal.tab"));
-        QFile::copy(QStringLiteral(TARVELIN_INPUT_DIR "/harrow.cur"), input + QStringLiteral("harrow.cur"));
-        QDir::setCurrent(ordner.path());
+        daten.kopiere(daten.input(QStringLiteral("feedstuff.tab")), QStringLiteral("feedstuff1.tab"));
+        daten.kopiere(quelle + QStringLiteral("Species.tab"), QStringLiteral("Species.tab"));
+        daten.kopiere(quelle + QStringLiteral("Fishmeal.tab"), QStringLiteral("Fishmeal.tab"));
+        daten.kopiere(QStringLiteral(TARVELIN_INPUT_DIR "/harrow.cur"), QStringLiteral("harrow.cur"));
         m.EinfacherModus = einfach;
         f = std::make_unique<Hauptform>(m);
         geladen = f->Form_Load();
@@ -53,10 +51,7 @@ struct Fenster {
         f->activateWindow();
         QApplication::setActiveWindow(f.get());
     }
-    ~Fenster() {
-        f.reset();
-        QDir::setCurrent(altesVerzeichnis);
-    }
+    ~Fenster() { f.reset(); }
 
     Raster *raster() const { return f->schadstoffwerte; }
     QString zelle(int r, int c) const { return f->schadstoffwerte->textMatrix(r, c); }
@@ -521,7 +516,7 @@ void TstSubstanzeditor::speichernImEditor() {
     w.f->save->trigger();
     QCOMPARE(w.f->Ende->text(), QStringLiteral("Exit"));
     QCOMPARE(w.wert(2, 6), 8.25);
-    QFile datei(w.ordner.path() + QStringLiteral("/Input/feedstuff.tab"));
+    QFile datei(w.daten.input(QStringLiteral("feedstuff.tab")));
     QVERIFY(datei.open(QIODevice::ReadOnly));
     const QList<QByteArray> zeilen = datei.readAll().split('\n');
     QVERIFY(zeilen.size() > 6);

@@ -5,6 +5,7 @@
 #include "report/reportfenster.h"
 #include "scenarios/reportsingle.h"
 #include "scenarios/szenarioanalyse.h"
+#include "testdaten.h"
 #include "testplattform.h"
 
 #include <QApplication>
@@ -305,12 +306,9 @@ The dietary load of Alpha caused by the individual components is:
 class TestSzenarien : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_vorher;
+    std::unique_ptr<Testdaten> m_daten;
 
-    QString input(const QString &datei = {}) const {
-        return m_dir->path() + "/Input" + (datei.isEmpty() ? "" : "/" + datei);
-    }
+    QString input(const QString &datei = {}) const { return m_daten->input(datei); }
     QString reportTxt() const { return input("Report.txt"); }
 
     /// A loaded main window on the fixture data with every component of one substance chosen.
@@ -357,19 +355,13 @@ class TestSzenarien : public QObject {
 
 private slots:
     void init() {
-        m_vorher = QDir::currentPath();
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        QVERIFY(QDir(m_dir->path()).mkdir("Input"));
-        for (const QString &f : QDir(Fixture + "/Input").entryList(QDir::Files))
-            QVERIFY(QFile::copy(Fixture + "/Input/" + f, input(f)));
-        QVERIFY(QDir::setCurrent(m_dir->path()));
+        m_daten = std::make_unique<Testdaten>(Fixture + "/Input");
+        QVERIFY2(m_daten->fehler().isEmpty(), qPrintable(m_daten->fehler()));
     }
     void cleanup() {
         for (QWidget *w : QApplication::topLevelWidgets())
             w->close();
-        QDir::setCurrent(m_vorher);
-        m_dir.reset();
+        m_daten.reset();
     }
 
     void keineKomponenten() {
@@ -868,7 +860,7 @@ private slots:
         p->druckantworten = {false};
         d->Drucken->click();
         QCOMPARE(p->druckdialoge, 1);
-        const QString pdf = m_dir->path() + "/text.pdf";
+        const QString pdf = m_daten->pfad() + "/text.pdf";
         p->druckdatei = pdf;
         d->BerichtNeu->selectAll();
         d->Drucken->click();
@@ -880,7 +872,7 @@ private slots:
         // The table view prints the grid under the title of the latest run; the chart view prints its picture
         // and leaves it on the clipboard.
         d->Command1->click();
-        const QString tabellePdf = m_dir->path() + "/tabelle.pdf";
+        const QString tabellePdf = m_daten->pfad() + "/tabelle.pdf";
         p->druckdatei = tabellePdf;
         d->Drucken->click();
         QProcess text;
@@ -894,7 +886,7 @@ private slots:
         d->Command1->click();
         d->Command2->click();
         QApplication::clipboard()->setText("vorher");
-        const QString bildPdf = m_dir->path() + "/bild.pdf";
+        const QString bildPdf = m_daten->pfad() + "/bild.pdf";
         p->druckdatei = bildPdf;
         d->Drucken->click();
         QVERIFY(QFileInfo(bildPdf).size() > 0);
