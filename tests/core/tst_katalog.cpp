@@ -1,5 +1,6 @@
 #include "catalogue/katalog.h"
 #include "database/module1.h"
+#include "testmodul.h"
 
 #include <QtTest>
 
@@ -15,27 +16,19 @@ namespace {
 /// record i has crop "crop i", residue 100 i + j for substance j, and kind (i + j) % 2; every record passes
 /// the checks.
 std::unique_ptr<Module1> datenbank(int n, int s) {
-    auto m = std::make_unique<Module1>();
-    for (int j = 1; j <= s; ++j)
-        m->Schadstoffnamen.push_back("substance " + std::to_string(j));
-    for (int i = 1; i <= n; ++i) {
-        const auto u = static_cast<std::size_t>(i);
-        m->Kategorie(u) = "Fat";
-        m->Crop(u) = "crop " + std::to_string(i);
-        m->Commodity(u) = "commodity " + std::to_string(i);
-        m->IFN(u) = "4-" + std::to_string(i);
-        m->Werte(1, u) = i % 40;
-        m->Werte(2, u) = 10 + i % 40;
-        m->Trockenmasse(u) = 80 + (i % 10) / 10.0;
-        m->Maximalgehalt(u, 0) = 20 + i % 50;
-        m->Maximalgehalt(u, 1) = 30 + i % 50;
-        for (int j = 1; j <= s; ++j) {
-            m->Werte(static_cast<std::size_t>(j) + 2, u) = 100.0 * i + j;
-            m->ArtSchadstoffwert(static_cast<std::size_t>(j), u) = static_cast<std::int16_t>((i + j) % 2);
-        }
-    }
-    m->AnzahlFuttermittel = n;
-    return m;
+    const auto satz = [](Module1 &m, std::size_t u) {
+        const int i = static_cast<int>(u);
+        m.Kategorie(u) = "Fat";
+        m.Crop(u) = "crop " + std::to_string(i);
+        m.Commodity(u) = "commodity " + std::to_string(i);
+        m.IFN(u) = "4-" + std::to_string(i);
+        m.Werte(1, u) = i % 40;
+        m.Werte(2, u) = 10 + i % 40;
+        m.Trockenmasse(u) = 80 + (i % 10) / 10.0;
+        m.Maximalgehalt(u, 0) = 20 + i % 50;
+        m.Maximalgehalt(u, 1) = 30 + i % 50;
+    };
+    return testmodul::datenbank(n, testmodul::substanznamen(s), satz, [](int i, int j) { return 100.0 * i + j; });
 }
 
 /// True when table record `i` holds everything of the record that `datenbank` made as record `original`.

@@ -1,5 +1,6 @@
 #include "database/module1.h"
 #include "database/substanzen.h"
+#include "testmodul.h"
 
 #include <QtTest>
 
@@ -12,20 +13,11 @@ namespace {
 /// `n` records and `s` substances whose every value tells where it belongs: substance j has the name
 /// "substance j", residue 100 j + i in record i and kind (i + j) % 2.
 std::unique_ptr<Module1> datenbank(int n, int s) {
-    auto m = std::make_unique<Module1>();
-    for (int j = 1; j <= s; ++j)
-        m->Schadstoffnamen.push_back("substance " + std::to_string(j));
-    for (int i = 1; i <= n; ++i) {
-        const auto u = static_cast<std::size_t>(i);
-        m->Werte(1, u) = 5;
-        m->Werte(2, u) = 30;
-        for (int j = 1; j <= s; ++j) {
-            m->Werte(static_cast<std::size_t>(j) + 2, u) = 100.0 * j + i;
-            m->ArtSchadstoffwert(static_cast<std::size_t>(j), u) = static_cast<std::int16_t>((i + j) % 2);
-        }
-    }
-    m->AnzahlFuttermittel = n;
-    return m;
+    const auto satz = [](Module1 &m, std::size_t u) {
+        m.Werte(1, u) = 5;
+        m.Werte(2, u) = 30;
+    };
+    return testmodul::datenbank(n, testmodul::substanznamen(s), satz, [](int i, int j) { return 100.0 * j + i; });
 }
 
 /// True when substance `j` of `m` holds residues and kinds of substance `original` as `datenbank` made it.

@@ -1,3 +1,4 @@
+#include "../core/testmodul.h"
 #include "catalogue/futterkomponenten.h"
 #include "catalogue/komponentenliste.h"
 #include "database/module1.h"
@@ -25,27 +26,20 @@ const QColor Gruen(0, 255, 0);
 /// Records with crops "Wheat", "wheat bran", "Maize", then "crop 4" ...: record i has CP 10 + i, CL i, DM 88,
 /// maxima 40 and 50, and for each of two substances residue 100 i + j of kind (i + j) % 2.
 std::unique_ptr<Module1> datenbank(int n) {
-    auto m = std::make_unique<Module1>();
-    m->Schadstoffnamen = {"Aldrin", "Endosulfan"};
-    const char *namen[] = {"Wheat", "wheat bran", "Maize"};
-    for (int i = 1; i <= n; ++i) {
-        const auto u = static_cast<std::size_t>(i);
-        m->Kategorie(u) = i % 2 ? "Cereal Grains/ Crop Seeds" : "By-Products";
-        m->Crop(u) = i <= 3 ? namen[i - 1] : "crop " + std::to_string(i);
-        m->Commodity(u) = "commodity " + std::to_string(i);
-        m->IFN(u) = "4-00-" + std::to_string(i);
-        m->Werte(1, u) = i;
-        m->Werte(2, u) = 10 + i;
-        m->Trockenmasse(u) = 88;
-        m->Maximalgehalt(u, 0) = 40;
-        m->Maximalgehalt(u, 1) = 50;
-        for (std::size_t j = 1; j <= 2; ++j) {
-            m->Werte(j + 2, u) = 100.0 * i + static_cast<double>(j);
-            m->ArtSchadstoffwert(j, u) = static_cast<std::int16_t>((i + static_cast<int>(j)) % 2);
-        }
-    }
-    m->AnzahlFuttermittel = n;
-    return m;
+    const auto satz = [](Module1 &m, std::size_t u) {
+        const char *namen[] = {"Wheat", "wheat bran", "Maize"};
+        const int i = static_cast<int>(u);
+        m.Kategorie(u) = i % 2 ? "Cereal Grains/ Crop Seeds" : "By-Products";
+        m.Crop(u) = i <= 3 ? namen[i - 1] : "crop " + std::to_string(i);
+        m.Commodity(u) = "commodity " + std::to_string(i);
+        m.IFN(u) = "4-00-" + std::to_string(i);
+        m.Werte(1, u) = i;
+        m.Werte(2, u) = 10 + i;
+        m.Trockenmasse(u) = 88;
+        m.Maximalgehalt(u, 0) = 40;
+        m.Maximalgehalt(u, 1) = 50;
+    };
+    return testmodul::datenbank(n, {"Aldrin", "Endosulfan"}, satz, [](int i, int j) { return 100.0 * i + j; });
 }
 
 QPoint mitte(Raster *g, int r, int c) {
