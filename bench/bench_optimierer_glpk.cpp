@@ -1,5 +1,7 @@
 // Laden and Rechnen on a run of 100 chosen components with fish meal, starch and oil (103 columns), beside
 // GLPK's simplex on the same linear program.
+#include "../tests/core/glpkmodell.h"
+#include "../tests/core/testmodul.h"
 #include "database/module1.h"
 #include "optimizer/kontrollsimplex.h"
 #include "optimizer/laden.h"
@@ -39,12 +41,7 @@ void fuelle(Module1 &m) {
         m.TrockenmasseListe(static_cast<std::size_t>(k)) = gleich(85, 95);
         m.IFNListe(static_cast<std::size_t>(k)) = "1-00-000";
     }
-    m.Fischartziel(1, 0) = 8;
-    m.Fischartziel(2, 0) = 32;
-    m.Fischartziel(1, 1) = 16;
-    m.Fischartziel(2, 1) = 42;
-    m.Fischmehlwerte(2, 1) = 9.5;
-    m.Fischmehlwerte(2, 2) = 68;
+    testmodul::zieleSetzen(m);
 }
 
 Laufoptionen standard() {
@@ -61,28 +58,8 @@ struct Glpk {
         glp_init_smcp(&parm);
         parm.msg_lev = GLP_MSG_OFF;
         parm.presolve = GLP_OFF;
-        const int n = mo.AnzahlVariablen;
-        lp = glp_create_prob();
-        glp_set_obj_dir(lp, maximieren ? GLP_MAX : GLP_MIN);
-        glp_add_rows(lp, 3);
-        glp_set_row_bnds(lp, 1, GLP_FX, mo.Zielgehalt.wert(1), mo.Zielgehalt.wert(1));
-        glp_set_row_bnds(lp, 2, GLP_FX, mo.Zielgehalt.wert(2), mo.Zielgehalt.wert(2));
-        glp_set_row_bnds(lp, 3, GLP_FX, 1.0, 1.0);
-        glp_add_cols(lp, n);
-        std::vector<int> ia{0}, ja{0};
-        std::vector<double> ar{0};
-        for (int j = 1; j <= n; ++j) {
-            const auto c = static_cast<std::size_t>(j);
-            glp_set_col_bnds(lp, j, GLP_DB, 0.0, mo.MaxAnteil.wert(c) / 100.0);
-            glp_set_obj_coef(lp, j, mo.Koeffizienten.wert(3, c));
-            const double a[3] = {mo.Koeffizienten.wert(1, c), mo.Koeffizienten.wert(2, c), 1.0};
-            for (int i = 1; i <= 3; ++i) {
-                ia.push_back(i);
-                ja.push_back(j);
-                ar.push_back(a[i - 1]);
-            }
-        }
-        glp_load_matrix(lp, static_cast<int>(ia.size()) - 1, ia.data(), ja.data(), ar.data());
+        // Every share limit of this run is positive, so each column is bounded on both sides.
+        lp = glpkProblem(mo, maximieren);
     }
     ~Glpk() { glp_delete_prob(lp); }
     double loese() {

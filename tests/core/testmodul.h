@@ -38,4 +38,15 @@ std::unique_ptr<Module1> datenbank(int n, std::vector<std::string> namen, Satz s
     return m;
 }
 
+/// The usual targets: carp 8 % lipid and 32 % protein, trout 16 % and 42 %; fish meal of type 2 with 9.5 %
+/// lipid and 68 % protein.
+inline void zieleSetzen(Module1 &m) {
+    m.Fischartziel(1, 0) = 8;
+    m.Fischartziel(2, 0) = 32;
+    m.Fischartziel(1, 1) = 16;
+    m.Fischartziel(2, 1) = 42;
+    m.Fischmehlwerte(2, 1) = 9.5;
+    m.Fischmehlwerte(2, 2) = 68;
+}
+
 } // namespace tarvelin::testmodul

@@ -1,6 +1,7 @@
 #include "database/module1.h"
 #include "optimizer/laden.h"
 #include "optimizer/rechnen.h"
+#include "testmodul.h"
 
 #include <QtTest>
 
@@ -34,12 +35,7 @@ void setzeVerfuegbar(Module1 &m, const std::vector<Eintrag> &eintraege) {
         m.TrockenmasseListe(k) = e.trockenmasse;
         m.IFNListe(k) = e.ifn;
     }
-    m.Fischartziel(1, 0) = 8;
-    m.Fischartziel(2, 0) = 32;
-    m.Fischartziel(1, 1) = 16;
-    m.Fischartziel(2, 1) = 42;
-    m.Fischmehlwerte(2, 1) = 9.5;
-    m.Fischmehlwerte(2, 2) = 68;
+    testmodul::zieleSetzen(m);
     m.Fischmehlwerte(0, 1) = 7;
     m.Fischmehlwerte(0, 2) = 64;
 }
