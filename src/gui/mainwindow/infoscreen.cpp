@@ -16,27 +16,13 @@ Infoscreen::Infoscreen(Module1 &m, QWidget *parent) : QWidget(parent), m_m(m) {
     setWindowTitle(QString());
     setFixedSize(twips(6600), twips(3600));
 
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(twips(360), twips(360), twips(1800), twips(1800));
-    Picture1->setPixmap(logoBild(twips(1800)));
-
-    auto label = [this](const char *name, int top, int hoehe) {
-        auto *l = new QLabel(this);
-        l->setObjectName(QLatin1String(name));
-        l->setGeometry(twips(2520), twips(top), twips(3840), twips(hoehe));
-        l->setWordWrap(true);
-        return l;
-    };
-    Label1 = label("Label1", 360, 480);
-    QFont gross = Label1->font();
-    gross.setBold(true);
-    gross.setPointSizeF(gross.pointSizeF() * 1.6);
-    Label1->setFont(gross);
-    Label2 = label("Label2", 960, 480);
-    Label3 = label("Label3", 1560, 300);
+    Picture1 = logoFeld(this, 360, 1800);
+    Label1 = angabenzeile(this, "Label1", 2520, 360, 480);
+    titelschrift(*Label1, 1.6);
+    Label2 = angabenzeile(this, "Label2", 2520, 960, 480);
+    Label3 = angabenzeile(this, "Label3", 2520, 1560, 300);
     Label3->setText(QStringLiteral("Version"));
-    Label4 = label("Label4", 1920, 600);
+    Label4 = angabenzeile(this, "Label4", 2520, 1920, 600);
 
     auto knopf = [this](const char *name, const char *text, int left) {
         auto *b = new QPushButton(QLatin1String(text), this);

@@ -19,32 +19,41 @@ QPixmap logoBild(int pixel) {
     return bild;
 }
 
+QLabel *logoFeld(QWidget *fenster, int rand, int seite) {
+    auto *l = new QLabel(fenster);
+    l->setObjectName(QStringLiteral("Picture1"));
+    l->setGeometry(twips(rand), twips(rand), twips(seite), twips(seite));
+    l->setPixmap(logoBild(twips(seite)));
+    return l;
+}
+
+QLabel *angabenzeile(QWidget *fenster, const char *name, int links, int oben, int hoehe) {
+    auto *l = new QLabel(fenster);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(twips(links), twips(oben), twips(3840), twips(hoehe));
+    l->setWordWrap(true);
+    return l;
+}
+
+void titelschrift(QLabel &zeile, double faktor) {
+    QFont gross = zeile.font();
+    gross.setBold(true);
+    gross.setPointSizeF(gross.pointSizeF() * faktor);
+    zeile.setFont(gross);
+}
+
 Ueber::Ueber(const Module1 &m, QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Ueber"));
     setWindowTitle(QString());
     setFixedSize(twips(6000), twips(3000));
 
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(twips(240), twips(240), twips(1440), twips(1440));
-    Picture1->setPixmap(logoBild(twips(1440)));
-
-    auto label = [this](const char *name, int top, int hoehe) {
-        auto *l = new QLabel(this);
-        l->setObjectName(QLatin1String(name));
-        l->setGeometry(twips(1920), twips(top), twips(3840), twips(hoehe));
-        l->setWordWrap(true);
-        return l;
-    };
-    Label1 = label("Label1", 240, 360);
-    QFont gross = Label1->font();
-    gross.setBold(true);
-    gross.setPointSizeF(gross.pointSizeF() * 1.4);
-    Label1->setFont(gross);
-    Label2 = label("Label2", 720, 480);
-    Label3 = label("Label3", 1260, 300);
+    Picture1 = logoFeld(this, 240, 1440);
+    Label1 = angabenzeile(this, "Label1", 1920, 240, 360);
+    titelschrift(*Label1, 1.4);
+    Label2 = angabenzeile(this, "Label2", 1920, 720, 480);
+    Label3 = angabenzeile(this, "Label3", 1920, 1260, 300);
     Label3->setText(QStringLiteral("Version"));
-    Label4 = label("Label4", 1620, 600);
+    Label4 = angabenzeile(this, "Label4", 1920, 1620, 600);
 
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

@@ -33,4 +33,13 @@ private:
 /// The program's logo drawn at `pixel` x `pixel`.
 QPixmap logoBild(int pixel);
 
+// The start screen and the about box show the logo and the program's lines in the same arrangement.
+
+/// The logo's holder "Picture1" on `fenster`: `seite` twips square, `rand` twips from the top-left corner.
+QLabel *logoFeld(QWidget *fenster, int rand, int seite);
+/// A word-wrapping line named `name` on `fenster`, 3840 twips wide, at `links`, `oben` and `hoehe` high (twips).
+QLabel *angabenzeile(QWidget *fenster, const char *name, int links, int oben, int hoehe);
+/// Makes `zeile` the title: its font bold and `faktor` times as large.
+void titelschrift(QLabel &zeile, double faktor);
+
 } // namespace tarvelin
