@@ -168,6 +168,30 @@ bool pivotiere(Simplextabellen &s, int spalte, int letzteZeile, int letzteElimin
     return true;
 }
 
+// The passes of one phase over the objective row `zielzeile`: each pass pivots, from left to right, every column
+// up to `letzteSpalte` whose entry there is positive at its turn. A fixed number of passes; a pass that pivots
+// nowhere leaves the tableau as it is, so the rest are skipped. False, with the result marked unsolvable, when
+// a column finds no pivot row.
+template <typename Pivot>
+bool durchgaenge(Simplextabellen &s, int n, int zielzeile, int letzteSpalte, Pivot pivot, Tableauergebnis &ergebnis) {
+    for (int durchgang = 1; durchgang <= 2 * n - 1; ++durchgang) {
+        bool gedreht = false;
+        for (int j = 1; j <= letzteSpalte; ++j) {
+            if (s.T(zielzeile, j) > 0.0) {
+                if (!pivot(j)) {
+                    ergebnis.Loesbar = false;
+                    ergebnis.KeinePivotzeile = true;
+                    return false;
+                }
+                gedreht = true;
+            }
+        }
+        if (!gedreht)
+            break;
+    }
+    return true;
+}
+
 } // namespace
 
 void ErstelleEinheitsmatrix(Simplextabellen &s, int n) {
@@ -238,22 +262,9 @@ bool Pivotsuche2(Simplextabellen &s, int n, int spalte) {
 void Hilfsproblemloesen(Simplextabellen &s, int n, int MinMax, Tableauergebnis &ergebnis) {
     ergebnis.Loesbar = true;
     const int zielzeile = n + 5;
-    // A fixed number of passes; a pass that pivots nowhere leaves the tableau as it is, so the rest are skipped.
-    for (int durchgang = 1; durchgang <= 2 * n - 1; ++durchgang) {
-        bool gedreht = false;
-        for (int j = 1; j <= 2 * n + 3; ++j) {
-            if (s.T(zielzeile, j) > 0.0) {
-                if (!Pivotsuche(s, n, j)) {
-                    ergebnis.Loesbar = false;
-                    ergebnis.KeinePivotzeile = true;
-                    return;
-                }
-                gedreht = true;
-            }
-        }
-        if (!gedreht)
-            break;
-    }
+    const auto pivot = [&](int j) { return Pivotsuche(s, n, j); };
+    if (!durchgaenge(s, n, zielzeile, 2 * n + 3, pivot, ergebnis))
+        return;
     if (std::fabs(s.T(zielzeile, 2 * n + 4)) < Phase1Schranke)
         ErstelleSimplextableau2(s, n, MinMax, ergebnis);
     else
@@ -273,22 +284,9 @@ void ErstelleSimplextableau2(Simplextabellen &s, int n, int MinMax, Tableauergeb
         for (int j = 1; j <= R; ++j)
             s.T(zielzeile, j) = -s.T(zielzeile, j);
 
-    for (int durchgang = 1; durchgang <= 2 * n - 1; ++durchgang) {
-        bool gedreht = false;
-        for (int j = 1; j <= 2 * n; ++j) {
-            if (s.T(zielzeile, j) > 0.0) {
-                const bool ok = minimum ? PivotsucheMin(s, n, j) : Pivotsuche2(s, n, j);
-                if (!ok) {
-                    ergebnis.Loesbar = false;
-                    ergebnis.KeinePivotzeile = true;
-                    return;
-                }
-                gedreht = true;
-            }
-        }
-        if (!gedreht)
-            break;
-    }
+    const auto pivot = [&](int j) { return minimum ? PivotsucheMin(s, n, j) : Pivotsuche2(s, n, j); };
+    if (!durchgaenge(s, n, zielzeile, 2 * n, pivot, ergebnis))
+        return;
 
     // No optimality test: the composition in the tableau is the answer.
     ergebnis.Ergebnisanteil.assign(static_cast<std::size_t>(2 * n + 4), 0.0);

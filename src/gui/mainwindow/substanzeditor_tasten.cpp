@@ -143,7 +143,7 @@ void SubstanzeditorTasten::ArtSchadstoffwertCombo_Click() {
     f.EingabeSchadstoff->hide();
 }
 
-void SubstanzeditorTasten::EingabeSchadstoff_Click() {
+void SubstanzeditorTasten::eingabeInAuswahl() {
     Raster *raster = f.schadstoffwerte;
     const auto [von, bis] = ausgewaehlteZeilen();
     const QString text = f.EingabeSchadstoff->text();
@@ -151,17 +151,15 @@ void SubstanzeditorTasten::EingabeSchadstoff_Click() {
         raster->setCurrentCell(r, SpalteWert);
         raster->setText(text);
     }
+}
+
+void SubstanzeditorTasten::EingabeSchadstoff_Click() {
+    eingabeInAuswahl();
     f.ArtSchadstoffwertCombo->hide();
 }
 
 void SubstanzeditorTasten::EingabeSchadstoff_DblClick() {
-    Raster *raster = f.schadstoffwerte;
-    const auto [von, bis] = ausgewaehlteZeilen();
-    const QString text = f.EingabeSchadstoff->text();
-    for (int r = von; r <= bis; ++r) {
-        raster->setCurrentCell(r, SpalteWert);
-        raster->setText(text);
-    }
+    eingabeInAuswahl();
     f.EingabeSchadstoff->hide();
 }
 

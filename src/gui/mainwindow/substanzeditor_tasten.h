@@ -46,6 +46,8 @@ protected:
 private:
     /// The rows from the current row down to the selection's end row; empty when the block was dragged upwards.
     std::pair<int, int> ausgewaehlteZeilen() const;
+    /// Writes the residue box's text into the value cell of every selected row.
+    void eingabeInAuswahl();
     /// Column of `ArtSchadstoffwertPuffer` that the editor works in.
     int pufferSpalte() const;
     void einfuegen();
