@@ -1,5 +1,6 @@
 #include "catalogue/katalog.h"
 
+#include "common/tastenkonstanten.h"
 #include "common/zahlen.h"
 #include "database/module1.h"
 
@@ -127,8 +128,7 @@ std::vector<Zelle> Katalog::uebernehmen(Module1 &m) {
 }
 
 Tastenwirkung tasteAufZelle(std::string &text, int spalte, int tastencode) {
-    constexpr int Entf = 46, Enter = 13, Esc = 27, Backspace = 8;
-    if (tastencode == Entf) {
+    if (tastencode == Taste::Entf) {
         const bool war = !text.empty();
         text.clear();
         return war ? Tastenwirkung::geaendert : Tastenwirkung::keine;
@@ -136,26 +136,26 @@ Tastenwirkung tasteAufZelle(std::string &text, int spalte, int tastencode) {
     if (spalte < Katalogspalte::IFN || spalte > Katalogspalte::Forelle)
         return Tastenwirkung::keine;
     switch (tastencode) {
-    case Enter:
+    case Taste::Enter:
         return Tastenwirkung::keine;
-    case 188: // comma key
-    case 190: // period key
-    case 110: // keypad decimal key
+    case Taste::Komma:
+    case Taste::Punkt:
+    case Taste::NumDezimal:
         text += '.';
         return Tastenwirkung::geaendert;
-    case Backspace:
+    case Taste::Backspace:
         return letztesZeichenEntfernen(text) ? Tastenwirkung::geaendert : Tastenwirkung::keine;
-    case Esc:
+    case Taste::Esc:
         return Tastenwirkung::abbrechen;
     default:
         break;
     }
-    if (tastencode >= 48 && tastencode <= 57) {
+    if (tastencode >= Taste::Null && tastencode <= Taste::Null + 9) {
         text += static_cast<char>(tastencode);
         return Tastenwirkung::geaendert;
     }
-    if (tastencode >= 96 && tastencode <= 105) {
-        text += static_cast<char>(tastencode - 48);
+    if (tastencode >= Taste::NumNull && tastencode <= Taste::NumNull + 9) {
+        text += static_cast<char>('0' + (tastencode - Taste::NumNull));
         return Tastenwirkung::geaendert;
     }
     return Tastenwirkung::keine;

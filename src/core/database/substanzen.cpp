@@ -1,5 +1,6 @@
 #include "database/substanzen.h"
 
+#include "common/tastenkonstanten.h"
 #include "common/zahlen.h"
 #include "database/module1.h"
 
@@ -9,15 +10,6 @@
 namespace tarvelin {
 
 namespace {
-
-// The key codes the grid's typing is written with.
-constexpr int TasteBackspace = 8;
-constexpr int TasteEntf = 46;
-constexpr int TasteKomma = 188;
-constexpr int TastePunkt = 190;
-constexpr int TasteNumDezimal = 110;
-constexpr int TasteNull = 48;
-constexpr int TasteNumNull = 96;
 
 int anzahlSubstanzen(const Module1 &m) {
     return static_cast<int>(m.Schadstoffnamen.size());
@@ -104,11 +96,11 @@ Zeichenwirkung pruefeZeichen(char32_t zeichen) {
 }
 
 std::string tippeInZelle(std::string text, int taste) {
-    if (taste == TasteEntf)
+    if (taste == Taste::Entf)
         return {};
-    if (taste == TasteKomma || taste == TastePunkt || taste == TasteNumDezimal)
+    if (taste == Taste::Komma || taste == Taste::Punkt || taste == Taste::NumDezimal)
         return text + '.';
-    if (taste == TasteBackspace) {
+    if (taste == Taste::Backspace) {
         // Remove one whole character, not the last byte of a multi-byte one.
         std::size_t n = text.size();
         while (n > 0 && (static_cast<unsigned char>(text[n - 1]) & 0xC0) == 0x80)
@@ -116,10 +108,10 @@ std::string tippeInZelle(std::string text, int taste) {
         text.resize(n > 0 ? n - 1 : 0);
         return text;
     }
-    if (taste >= TasteNull && taste <= TasteNull + 9)
-        return text + static_cast<char>('0' + (taste - TasteNull));
-    if (taste >= TasteNumNull && taste <= TasteNumNull + 9)
-        return text + static_cast<char>('0' + (taste - TasteNumNull));
+    if (taste >= Taste::Null && taste <= Taste::Null + 9)
+        return text + static_cast<char>('0' + (taste - Taste::Null));
+    if (taste >= Taste::NumNull && taste <= Taste::NumNull + 9)
+        return text + static_cast<char>('0' + (taste - Taste::NumNull));
     return text;
 }
 
