@@ -1,3 +1,5 @@
+#include "catalogue/futterkomponenten.h"
+#include "catalogue/komponentenliste.h"
 #include "common/handcursor.h"
 #include "database/module1.h"
 #include "mainwindow/hauptform.h"
@@ -69,6 +71,7 @@ private slots:
     void handcursorAndererFenster_data();
     void handcursorAndererFenster();
     void detailsknoepfeAlsGruppe();
+    void kategorieComboNachAuswahl();
     void keinHandcursorImDetailfenster();
     void ersatzcursorOhneDatei_data();
     void ersatzcursorOhneDatei();
@@ -286,6 +289,10 @@ void TestHilfe::handcursorAndererFenster_data() {
     QTest::newRow("start screen") << "Infoscreen" << QStringList{"Command1", "Command2"};
     QTest::newRow("about box") << "Ueber" << QStringList{"Command1"};
     QTest::newRow("report") << "Report" << QStringList{"Command1", "Command2", "Drucken", "Fertig", "Kopieren"};
+    QTest::newRow("catalogue") << "Komponentenliste"
+                               << QStringList{"Abbrechen", "Command1", "Command2",        "Fertig",
+                                              "go2",       "Loeschen", "Neuer_Datensatz", "PrintButton"};
+    QTest::newRow("details view") << "Futterkomponenten" << QStringList{"Command2", "Fertig", "Go3", "PrintButton"};
 }
 
 void TestHilfe::handcursorAndererFenster() {
@@ -299,6 +306,10 @@ void TestHilfe::handcursorAndererFenster() {
         w = std::make_unique<Ueber>(*m_m);
     else if (fenster == "Report")
         w = std::make_unique<Report>(*m_m, *m_h);
+    else if (fenster == "Komponentenliste")
+        w = std::make_unique<katalog::Komponentenliste>(*m_m, '.');
+    else if (fenster == "Futterkomponenten")
+        w = std::make_unique<katalog::Futterkomponenten>(*m_m, 0, QStringList{"STMR", "STMR-P"}, '.');
     QVERIFY(w);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -329,6 +340,22 @@ void TestHilfe::detailsknoepfeAlsGruppe() {
     ueberfahren(r.Command4[3]);
     for (QPushButton *k : r.Command4)
         QVERIFY2(istHandAusDatei(k), qPrintable(k->objectName()));
+}
+
+void TestHilfe::kategorieComboNachAuswahl() {
+    m_h->hide();
+    katalog::Komponentenliste k(*m_m, '.');
+    k.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&k));
+    QComboBox *c = k.KategorieCombo;
+    QVERIFY(!hatEigenenCursor(c));
+    // Placed over a category cell by a click, the box shows the cell's category: no choice yet.
+    k.Kompomenteneigenschaften->setCurrentCell(1, 0);
+    emit k.Kompomenteneigenschaften->zelleGeklickt(1, 0);
+    QVERIFY(!hatEigenenCursor(c));
+    QVERIFY(c->count() > 0);
+    emit c->activated(0);
+    QVERIFY(istHandAusDatei(c));
 }
 
 void TestHilfe::keinHandcursorImDetailfenster() {

@@ -2,6 +2,7 @@
 
 #include "catalogue/katalogdruck.h"
 #include "catalogue/katalogteile.h"
+#include "common/handcursor.h"
 #include "common/zahlen.h"
 #include "database/module1.h"
 
@@ -82,6 +83,11 @@ Futterkomponenten::Futterkomponenten(const Module1 &m, int substanz, const QStri
     connect(Command2, &QPushButton::clicked, this, &Futterkomponenten::Command2_Click);
     connect(PrintButton, &QPushButton::clicked, this, &Futterkomponenten::PrintButton_Click);
     connect(Fertig, &QPushButton::clicked, this, &Futterkomponenten::Fertig_Click);
+
+    Handcursor::anbringen(
+        this,
+        {QStringLiteral("Command2"), QStringLiteral("Fertig"), QStringLiteral("Go3"), QStringLiteral("PrintButton")},
+        m);
 
     Form_Load(m, substanz, artNamen);
 }

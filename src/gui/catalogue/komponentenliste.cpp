@@ -2,6 +2,7 @@
 
 #include "catalogue/katalogdruck.h"
 #include "catalogue/katalogteile.h"
+#include "common/handcursor.h"
 #include "common/plattform.h"
 #include "common/tastencodes.h"
 #include "common/twips.h"
@@ -93,6 +94,13 @@ Komponentenliste::Komponentenliste(Module1 &m, char trenner, QWidget *parent)
             &Komponentenliste::Kompomenteneigenschaften_KeyPress);
     // Only a user's choice writes the category; the program's own selection when the box is placed does not.
     connect(KategorieCombo, &QComboBox::activated, this, &Komponentenliste::KategorieCombo_Click);
+
+    Handcursor::anbringen(this,
+                          {QStringLiteral("Abbrechen"), QStringLiteral("Command1"), QStringLiteral("Command2"),
+                           QStringLiteral("Fertig"), QStringLiteral("go2"), QStringLiteral("Loeschen"),
+                           QStringLiteral("Neuer_Datensatz"), QStringLiteral("PrintButton")},
+                          m_m);
+    Handcursor::nachAuswahl(KategorieCombo, m_m);
 
     Form_Load();
 }
