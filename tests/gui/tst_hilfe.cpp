@@ -67,6 +67,7 @@ private slots:
     void komponentenlistenNurMitEintraegen();
     void rasterNurInDenBearbeitungsspalten();
     void artComboNachAuswahl();
+    void fischmehlAbErsterAuswahl();
     void handcursorPopup();
     void handcursorAndererFenster_data();
     void handcursorAndererFenster();
@@ -272,6 +273,15 @@ void TestHilfe::artComboNachAuswahl() {
     QVERIFY(!hatEigenenCursor(c));
     emit c->activated(1);
     QVERIFY(istHandAusDatei(c));
+}
+
+void TestHilfe::fischmehlAbErsterAuswahl() {
+    // Before the start-up has filled and selected the fish-meal list, it has the ordinary pointer.
+    auto leer = std::make_unique<Module1>();
+    Hauptform neu(*leer);
+    QVERIFY(!hatEigenenCursor(neu.Fischmehl));
+    // The start-up's selection of the default fish meal counts as its first choice.
+    QVERIFY(istHandAusDatei(m_h->Fischmehl));
 }
 
 void TestHilfe::handcursorPopup() {
