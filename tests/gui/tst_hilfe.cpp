@@ -64,6 +64,8 @@ private slots:
 
     void handcursorHauptfenster_data();
     void handcursorHauptfenster();
+    void handcursorVerdeckterSteuerelemente_data();
+    void handcursorVerdeckterSteuerelemente();
     void komponentenlistenNurMitEintraegen();
     void rasterNurInDenBearbeitungsspalten();
     void artComboNachAuswahl();
@@ -225,6 +227,28 @@ void TestHilfe::handcursorHauptfenster() {
     QVERIFY(w);
     QVERIFY(w->isVisible());
     // The hand comes with the first mouse move, not before.
+    QVERIFY(!hatEigenenCursor(w));
+    ueberfahren(w);
+    QVERIFY(istHandAusDatei(w));
+}
+
+void TestHilfe::handcursorVerdeckterSteuerelemente_data() {
+    QTest::addColumn<QString>("name");
+    // Hidden or disabled after the start, so a user meets them only in the editor, after a run or never.
+    for (const char *n : {"Abbrechen", "Go", "raus", "alle_raus", "ReportButton", "Check1", "Check2", "Option1",
+                          "Option2", "Optimierung2", "Image3"})
+        QTest::newRow(n) << QString(n);
+}
+
+void TestHilfe::handcursorVerdeckterSteuerelemente() {
+    QFETCH(QString, name);
+    auto *w = m_h->findChild<QWidget *>(name);
+    QVERIFY(w);
+    for (QWidget *p = w; p && p != m_h.get(); p = p->parentWidget())
+        p->show();
+    w->setEnabled(true);
+    w->raise();
+    QVERIFY(w->isVisible());
     QVERIFY(!hatEigenenCursor(w));
     ueberfahren(w);
     QVERIFY(istHandAusDatei(w));
