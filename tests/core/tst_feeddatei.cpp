@@ -349,6 +349,9 @@ private slots:
                                      << "the record has 8 fields, but the header announces 13";
         QTest::newRow("leere Zeile") << "leere_zeile.tab" << 3 << "the line is empty, but a record needs the 13 fields";
         QTest::newRow("Art ausserhalb") << "art_ausserhalb.tab" << 3 << "\"Beta\" (field 12) reads 40000";
+        // A field after the last residue would be read into it (0.03 and 7 as 0.037); a trailing TAB is fine.
+        QTest::newRow("Feld zu viel") << "lange_zeile.tab" << 3
+                                      << "the record has 14 fields, but the header announces 13";
     }
     void lesefehler() {
         QFETCH(QString, name);

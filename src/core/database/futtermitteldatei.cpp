@@ -140,8 +140,17 @@ Dateiergebnis zerlegeDatenbank(const fs::path &datei, std::string_view inhalt, D
                     return zuWenigFelder(datei, zeilennummer, zeile, felder);
                 db.rueckstand[i * s + j] = zahl(feld);
             } else {
-                // The last residue is the rest of the line: a line written by the sort ends with a TAB.
-                db.rueckstand[i * s + j] = zahl(t);
+                // The last residue is the rest of the line: a line written by the sort ends with a TAB. A
+                // further field would otherwise be read into this residue (0.03, TAB, 7 gives 0.037), so a line
+                // with more fields than the header announces is refused.
+                const std::size_t tab = t.find('\t');
+                if (tab != std::string_view::npos &&
+                    t.find_first_not_of(" \t", tab) != std::string_view::npos)
+                    return Dateifehler{datei, zeilennummer,
+                                       "the record has " +
+                                           std::to_string(std::count(zeile.begin(), zeile.end(), '\t') + 1) +
+                                           " fields, but the header announces " + std::to_string(felder) + "."};
+                db.rueckstand[i * s + j] = zahl(t.substr(0, tab));
             }
         }
     }
