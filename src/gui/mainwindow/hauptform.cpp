@@ -169,6 +169,16 @@ void Hauptform::baueSteuerelemente() {
         setzen(ziel, l, o, b, 330);
         ziel->hide();
     };
+    auto rahmen = [flaeche](QGroupBox *&ziel, const char *name, const char *titel, int l, int o, int b, int h) {
+        ziel = new QGroupBox(QString::fromUtf8(titel), flaeche);
+        ziel->setObjectName(QString::fromUtf8(name));
+        setzen(ziel, l, o, b, h);
+    };
+    auto option = [](QRadioButton *&ziel, const char *name, const char *text, QGroupBox *in, int o, int b) {
+        ziel = new QRadioButton(QString::fromUtf8(text), in);
+        ziel->setObjectName(QString::fromUtf8(name));
+        setzen(ziel, 120, o, b, 300);
+    };
     auto linie = [flaeche](QFrame *&ziel, const char *name, QFrame::Shape form, int l, int o, int b, int h) {
         ziel = new QFrame(flaeche);
         ziel->setObjectName(QLatin1String(name));
@@ -194,15 +204,9 @@ void Hauptform::baueSteuerelemente() {
     label(Label7, "Label7", "2.", 60, 3780, 200, 255);
     label(Label9, "Label9", "Options", 300, 3780, 2600, 255);
     bild(Image2, "Image2", 3300, 3780, true);
-    Frame2 = new QGroupBox(QStringLiteral("Fish species"), flaeche);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    setzen(Frame2, 240, 4080, 3300, 1080);
-    Option3 = new QRadioButton(QStringLiteral("Common carp"), Frame2);
-    Option3->setObjectName(QStringLiteral("Option3"));
-    setzen(Option3, 120, 330, 3000, 300);
-    Option4 = new QRadioButton(QStringLiteral("Rainbow trout"), Frame2);
-    Option4->setObjectName(QStringLiteral("Option4"));
-    setzen(Option4, 120, 690, 3000, 300);
+    rahmen(Frame2, "Frame2", "Fish species", 240, 4080, 3300, 1080);
+    option(Option3, "Option3", "Common carp", Frame2, 330, 3000);
+    option(Option4, "Option4", "Rainbow trout", Frame2, 690, 3000);
     Option3->setChecked(true);
     linie(Line2, "Line2", QFrame::VLine, 3630, 120, 60, 5040);
 
@@ -250,15 +254,9 @@ void Hauptform::baueSteuerelemente() {
     bild(Image7, "Image7", 12700, 3360, false);
     bild(Image8, "Image8", 12700, 3670, false);
     bild(Image4, "Image4", 12700, 3980, false);
-    Frame1 = new QGroupBox(QStringLiteral("Criteria"), flaeche);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    setzen(Frame1, 13200, 300, 1800, 1020);
-    Option1 = new QRadioButton(QStringLiteral("Minimum"), Frame1);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    setzen(Option1, 120, 330, 1440, 300);
-    Option2 = new QRadioButton(QStringLiteral("Maximum"), Frame1);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    setzen(Option2, 120, 660, 1440, 300);
+    rahmen(Frame1, "Frame1", "Criteria", 13200, 300, 1800, 1020);
+    option(Option1, "Option1", "Minimum", Frame1, 330, 1440);
+    option(Option2, "Option2", "Maximum", Frame1, 660, 1440);
     Option2->setChecked(true);
     Option1->setEnabled(false);
     Frame1->hide();
