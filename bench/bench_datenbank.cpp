@@ -1,7 +1,7 @@
 // Reading, writing and sorting the feed database: at its capacity (1000 records, 998 substances) and the
 // shipped example data.
-#include "database/futtermitteldatei.h"
-#include "database/module1.h"
+#include "core/database/futtermitteldatei.h"
+#include "core/database/module1.h"
 
 #include <benchmark/benchmark.h>
 

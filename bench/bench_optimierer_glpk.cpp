@@ -2,10 +2,10 @@
 // GLPK's simplex on the same linear program.
 #include "../tests/core/glpkmodell.h"
 #include "../tests/core/testmodul.h"
-#include "database/module1.h"
-#include "optimizer/kontrollsimplex.h"
-#include "optimizer/laden.h"
-#include "optimizer/rechnen.h"
+#include "core/database/module1.h"
+#include "core/optimizer/kontrollsimplex.h"
+#include "core/optimizer/laden.h"
+#include "core/optimizer/rechnen.h"
 
 #include <benchmark/benchmark.h>
 #include <glpk.h>

@@ -1,5 +1,5 @@
-#include "database/module1.h"
-#include "mainwindow/infoscreen.h"
+#include "core/database/module1.h"
+#include "gui/mainwindow/infoscreen.h"
 
 #include <QApplication>
 

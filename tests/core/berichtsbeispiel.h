@@ -2,8 +2,8 @@
 
 // Runs built by hand for the report tests, so that they need neither the model builder nor the solver.
 
-#include "database/module1.h"
-#include "report/berichtstext.h"
+#include "core/database/module1.h"
+#include "core/report/berichtstext.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 
 // The program's linear program handed to GLPK, for the tests and benchmarks that compare against it.
 
-#include "optimizer/optimierungsmodell.h"
+#include "core/optimizer/optimierungsmodell.h"
 
 #include <glpk.h>
 

@@ -2,7 +2,7 @@
 
 // Small databases built in memory for the tests, so that they need no database file.
 
-#include "database/module1.h"
+#include "core/database/module1.h"
 
 #include <cstdint>
 #include <memory>

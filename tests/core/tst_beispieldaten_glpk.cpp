@@ -1,13 +1,13 @@
 // The shipped example data, read through the program's own readers: with the options a user gets (fish meal,
 // starch, oil, MRBD; fish-meal type 2) and every available component chosen, the maximum must be solvable
 // for both species and every substance, and both criteria must agree with GLPK.
-#include "database/futtermitteldatei.h"
-#include "database/komponenten.h"
-#include "database/module1.h"
-#include "database/referenzdateien.h"
+#include "core/database/futtermitteldatei.h"
+#include "core/database/komponenten.h"
+#include "core/database/module1.h"
+#include "core/database/referenzdateien.h"
+#include "core/optimizer/laden.h"
+#include "core/optimizer/rechnen.h"
 #include "glpkmodell.h"
-#include "optimizer/laden.h"
-#include "optimizer/rechnen.h"
 
 #include <QtTest>
 

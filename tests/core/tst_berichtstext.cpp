@@ -1,6 +1,6 @@
 #include "berichtsbeispiel.h"
-#include "report/berichtschreiben.h"
-#include "report/berichtstext.h"
+#include "core/report/berichtschreiben.h"
+#include "core/report/berichtstext.h"
 
 #include <QtTest>
 

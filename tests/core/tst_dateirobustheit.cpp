@@ -3,11 +3,11 @@
 // read is written and read back unchanged. A failure prints the seed, the case number and the mutated file;
 // TARVELIN_SEED=<n> replays a run.
 
-#include "common/zahlen.h"
-#include "database/futtermitteldatei.h"
-#include "database/module1.h"
-#include "database/referenzdateien.h"
-#include "report/berichtsdateien.h"
+#include "core/common/zahlen.h"
+#include "core/database/futtermitteldatei.h"
+#include "core/database/module1.h"
+#include "core/database/referenzdateien.h"
+#include "core/report/berichtsdateien.h"
 
 #include <QtTest>
 

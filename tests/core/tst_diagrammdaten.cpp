@@ -1,6 +1,6 @@
 #include "berichtsbeispiel.h"
-#include "report/berichtstext.h"
-#include "report/diagramm.h"
+#include "core/report/berichtstext.h"
+#include "core/report/diagramm.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "berichtsbeispiel.h"
-#include "report/berichtstext.h"
-#include "report/ergebnistabelle.h"
+#include "core/report/berichtstext.h"
+#include "core/report/ergebnistabelle.h"
 
 #include <QtTest>
 

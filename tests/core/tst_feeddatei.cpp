@@ -1,5 +1,5 @@
-#include "database/futtermitteldatei.h"
-#include "database/module1.h"
+#include "core/database/futtermitteldatei.h"
+#include "core/database/module1.h"
 
 #include <QtTest>
 

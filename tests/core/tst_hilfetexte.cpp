@@ -1,5 +1,5 @@
-#include "database/hilfetexte.h"
-#include "database/module1.h"
+#include "core/database/hilfetexte.h"
+#include "core/database/module1.h"
 
 #include <QtTest>
 

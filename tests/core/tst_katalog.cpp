@@ -1,5 +1,5 @@
-#include "catalogue/katalog.h"
-#include "database/module1.h"
+#include "core/catalogue/katalog.h"
+#include "core/database/module1.h"
 #include "testmodul.h"
 
 #include <QtTest>
@@ -8,7 +8,7 @@
 
 using namespace tarvelin;
 
-Q_DECLARE_METATYPE(std::vector<Zelle>)
+Q_DECLARE_METATYPE(std::vector<Katalogzelle>)
 
 namespace {
 
@@ -58,8 +58,8 @@ private slots:
         QTest::addColumn<QString>("dm");
         QTest::addColumn<QString>("karpfen");
         QTest::addColumn<QString>("forelle");
-        QTest::addColumn<std::vector<Zelle>>("markiert");
-        const std::vector<Zelle> keine;
+        QTest::addColumn<std::vector<Katalogzelle>>("markiert");
+        const std::vector<Katalogzelle> keine;
         QTest::newRow("sum exactly 100") << "60"
                                          << "40"
                                          << "100"
@@ -69,22 +69,22 @@ private slots:
                                        << "40"
                                        << "90"
                                        << "50"
-                                       << "50" << std::vector<Zelle>{{1, 4}, {1, 5}};
+                                       << "50" << std::vector<Katalogzelle>{{1, 4}, {1, 5}};
         QTest::newRow("DM above 100") << "1"
                                       << "1"
                                       << "100.01"
                                       << "100"
-                                      << "100" << std::vector<Zelle>{{1, 6}};
+                                      << "100" << std::vector<Katalogzelle>{{1, 6}};
         QTest::newRow("carp above 100") << "1"
                                         << "1"
                                         << "100"
                                         << "100.01"
-                                        << "100" << std::vector<Zelle>{{1, 7}};
+                                        << "100" << std::vector<Katalogzelle>{{1, 7}};
         QTest::newRow("trout above 100") << "1"
                                          << "1"
                                          << "100"
                                          << "100"
-                                         << "100.01" << std::vector<Zelle>{{1, 8}};
+                                         << "100.01" << std::vector<Katalogzelle>{{1, 8}};
         QTest::newRow("negatives pass") << "-5"
                                         << "-5"
                                         << "-5"
@@ -99,7 +99,7 @@ private slots:
                                           << "31"
                                           << "101"
                                           << "150"
-                                          << "1e3" << std::vector<Zelle>{{1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}};
+                                          << "1e3" << std::vector<Katalogzelle>{{1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}};
     }
     void pruefung() {
         QFETCH(QString, cp);
@@ -107,7 +107,7 @@ private slots:
         QFETCH(QString, dm);
         QFETCH(QString, karpfen);
         QFETCH(QString, forelle);
-        QFETCH(std::vector<Zelle>, markiert);
+        QFETCH(std::vector<Katalogzelle>, markiert);
         auto m = datenbank(2, 1);
         Katalog k(*m, '.');
         k.setzeText(1, 4, cp.toStdString());
@@ -130,7 +130,7 @@ private slots:
         Katalog k(*m, '.');
         k.setzeText(2, 6, "120 ");
         k.setzeText(4, 8, "101");
-        const std::vector<Zelle> erwartet{{2, 6}, {4, 8}};
+        const std::vector<Katalogzelle> erwartet{{2, 6}, {4, 8}};
         QVERIFY(k.uebernehmen(*m) == erwartet);
         QCOMPARE(m->Trockenmasse.wert(2), 120.0);
         QCOMPARE(m->Maximalgehalt.wert(4, 1), 101.0);

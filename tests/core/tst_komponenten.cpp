@@ -1,5 +1,5 @@
-#include "database/komponenten.h"
-#include "database/module1.h"
+#include "core/database/komponenten.h"
+#include "core/database/module1.h"
 
 #include <QTest>
 
@@ -24,8 +24,8 @@ void datensatz(Module1 &m, int i, const std::string &crop, const std::string &co
     m.AnzahlFuttermittel = std::max(m.AnzahlFuttermittel, i);
 }
 
-Komponentenliste liste(std::initializer_list<const char *> texte) {
-    Komponentenliste l;
+Listeneintraege liste(std::initializer_list<const char *> texte) {
+    Listeneintraege l;
     for (const char *t : texte)
         l.anhaengen(t, std::string("c-") + t, std::string("k-") + t, "0");
     return l;
@@ -111,8 +111,8 @@ private slots:
         QFETCH(QStringList, gewaehltVorher);
         QFETCH(QList<int>, ausgewaehlt);
         QFETCH(QStringList, gewaehltNachher);
-        const Komponentenliste verfuegbar = liste({"Wheat (grain)", "Maize (grain)", "Wheat (grain)", "Oats (grain)"});
-        Komponentenliste gewaehlt;
+        const Listeneintraege verfuegbar = liste({"Wheat (grain)", "Maize (grain)", "Wheat (grain)", "Oats (grain)"});
+        Listeneintraege gewaehlt;
         for (const QString &t : gewaehltVorher)
             gewaehlt.anhaengen(t.toStdString(), "c-" + t.toStdString(), "k-" + t.toStdString(), "0");
         const std::vector<int> auswahl(ausgewaehlt.begin(), ausgewaehlt.end());
@@ -142,7 +142,7 @@ private slots:
         QFETCH(int, p);
         QFETCH(int, aktuell);
         QFETCH(QString, entfernt);
-        Komponentenliste l = liste({"A", "B", "C"});
+        Listeneintraege l = liste({"A", "B", "C"});
         while (static_cast<int>(l.size()) > anzahl)
             l.entfernen(l.size() - 1);
         QCOMPARE(tarvelin::raus(l, p), aktuell);

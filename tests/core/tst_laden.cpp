@@ -1,6 +1,6 @@
-#include "database/module1.h"
-#include "optimizer/laden.h"
-#include "optimizer/rechnen.h"
+#include "core/database/module1.h"
+#include "core/optimizer/laden.h"
+#include "core/optimizer/rechnen.h"
 #include "testmodul.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "database/module1.h"
-#include "optimizer/kontrollsimplex.h"
-#include "optimizer/rechnen.h"
+#include "core/database/module1.h"
+#include "core/optimizer/kontrollsimplex.h"
+#include "core/optimizer/rechnen.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "database/futtermitteldatei.h"
-#include "database/module1.h"
-#include "database/referenzdateien.h"
+#include "core/database/futtermitteldatei.h"
+#include "core/database/module1.h"
+#include "core/database/referenzdateien.h"
 
 #include <QtTest>
 

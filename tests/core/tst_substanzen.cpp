@@ -1,5 +1,5 @@
-#include "database/module1.h"
-#include "database/substanzen.h"
+#include "core/database/module1.h"
+#include "core/database/substanzen.h"
 #include "testmodul.h"
 
 #include <QtTest>

@@ -1,9 +1,9 @@
 #include "berichtsbeispiel.h"
-#include "report/berichtschreiben.h"
-#include "report/berichtsdateien.h"
-#include "report/berichtstext.h"
-#include "report/rtf.h"
-#include "scenarios/szenarien.h"
+#include "core/report/berichtschreiben.h"
+#include "core/report/berichtsdateien.h"
+#include "core/report/berichtstext.h"
+#include "core/report/rtf.h"
+#include "core/scenarios/szenarien.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "common/tabelle.h"
+#include "core/common/tabelle.h"
 
 #include <QtTest>
 

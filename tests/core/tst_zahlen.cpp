@@ -1,5 +1,5 @@
-#include "common/cp1252.h"
-#include "common/zahlen.h"
+#include "core/common/cp1252.h"
+#include "core/common/zahlen.h"
 
 #include <QtTest>
 

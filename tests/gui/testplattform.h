@@ -1,11 +1,11 @@
 #pragma once
 
-#include "common/plattform.h"
+#include "gui/common/plattform.h"
 
 #include <QList>
-#include <functional>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace tarvelin {
 
@@ -15,8 +15,8 @@ class TestPlattform : public Plattform {
 public:
     QStringList infos;
     QStringList fragen;
-    QList<bool> antworten;         ///< answers to the next questions, in order
-    QList<bool> druckantworten;    ///< answers to the next print dialogs, in order
+    QList<bool> antworten;      ///< answers to the next questions, in order
+    QList<bool> druckantworten; ///< answers to the next print dialogs, in order
     int druckdialoge = 0;
     bool standarddrucker = false;
     QStringList geoeffnet;

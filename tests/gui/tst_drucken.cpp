@@ -1,6 +1,6 @@
-#include "common/raster.h"
+#include "gui/common/raster.h"
+#include "gui/report/drucken.h"
 #include "pdfausgabe.h"
-#include "report/drucken.h"
 
 #include <QDate>
 #include <QFile>

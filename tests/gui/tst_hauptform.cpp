@@ -1,8 +1,8 @@
-#include "common/twips.h"
-#include "database/module1.h"
-#include "mainwindow/hauptform.h"
-#include "mainwindow/infoscreen.h"
-#include "mainwindow/ueber.h"
+#include "core/database/module1.h"
+#include "gui/common/twips.h"
+#include "gui/mainwindow/hauptform.h"
+#include "gui/mainwindow/infoscreen.h"
+#include "gui/mainwindow/ueber.h"
 #include "testdaten.h"
 #include "testplattform.h"
 
@@ -875,8 +875,8 @@ private slots:
             h.MenuFischfutter->trigger();
         else
             h.Command1->click();
-        QCOMPARE(geoeffnet, katalog ? QStringLiteral("tarvelin::katalog::Komponentenliste")
-                                    : QStringLiteral("tarvelin::katalog::Futterkomponenten"));
+        QCOMPARE(geoeffnet, katalog ? QStringLiteral("tarvelin::Komponentenliste")
+                                    : QStringLiteral("tarvelin::Futterkomponenten"));
         // The catalogue may change every record, so the result line of an earlier run goes; the details view
         // only shows.
         QCOMPARE(ergebnisSichtbar(h), !katalog);

@@ -1,13 +1,13 @@
-#include "catalogue/futterkomponenten.h"
-#include "catalogue/komponentenliste.h"
-#include "common/handcursor.h"
-#include "database/module1.h"
-#include "mainwindow/hauptform.h"
-#include "mainwindow/hilfedialog.h"
-#include "mainwindow/infoscreen.h"
-#include "mainwindow/ueber.h"
-#include "report/reportfenster.h"
-#include "scenarios/reportsingle.h"
+#include "core/database/module1.h"
+#include "gui/catalogue/futterkomponenten.h"
+#include "gui/catalogue/komponentenliste.h"
+#include "gui/common/handcursor.h"
+#include "gui/mainwindow/hauptform.h"
+#include "gui/mainwindow/hilfedialog.h"
+#include "gui/mainwindow/infoscreen.h"
+#include "gui/mainwindow/ueber.h"
+#include "gui/report/reportfenster.h"
+#include "gui/scenarios/reportsingle.h"
 #include "testplattform.h"
 
 #include <QApplication>
@@ -341,9 +341,9 @@ void TestHilfe::handcursorAndererFenster() {
     else if (fenster == "Report")
         w = std::make_unique<Report>(*m_m, *m_h);
     else if (fenster == "Komponentenliste")
-        w = std::make_unique<katalog::Komponentenliste>(*m_m, '.');
+        w = std::make_unique<Komponentenliste>(*m_m, '.');
     else if (fenster == "Futterkomponenten")
-        w = std::make_unique<katalog::Futterkomponenten>(*m_m, 0, QStringList{"STMR", "STMR-P"}, '.');
+        w = std::make_unique<Futterkomponenten>(*m_m, 0, QStringList{"STMR", "STMR-P"}, '.');
     QVERIFY(w);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -378,7 +378,7 @@ void TestHilfe::detailsknoepfeAlsGruppe() {
 
 void TestHilfe::kategorieComboNachAuswahl() {
     m_h->hide();
-    katalog::Komponentenliste k(*m_m, '.');
+    Komponentenliste k(*m_m, '.');
     k.show();
     QVERIFY(QTest::qWaitForWindowExposed(&k));
     QComboBox *c = k.KategorieCombo;

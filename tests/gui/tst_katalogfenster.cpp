@@ -1,7 +1,7 @@
 #include "../core/testmodul.h"
-#include "catalogue/futterkomponenten.h"
-#include "catalogue/komponentenliste.h"
-#include "database/module1.h"
+#include "core/database/module1.h"
+#include "gui/catalogue/futterkomponenten.h"
+#include "gui/catalogue/komponentenliste.h"
 #include "testplattform.h"
 
 #include <QClipboard>
@@ -17,7 +17,6 @@
 #include <memory>
 
 using namespace tarvelin;
-using katalog::Futterkomponenten;
 
 namespace {
 
@@ -65,10 +64,10 @@ void ziehe(Raster *g, int r0, int c0, int r1, int c1) {
 /// The catalogue editor shown as a modeless window, so that a test can drive it.
 struct Editor {
     std::unique_ptr<Module1> m;
-    std::unique_ptr<katalog::Komponentenliste> w;
+    std::unique_ptr<Komponentenliste> w;
     Raster *g = nullptr;
     explicit Editor(int n, char trenner = '.') : m(datenbank(n)) {
-        w = std::make_unique<katalog::Komponentenliste>(*m, trenner);
+        w = std::make_unique<Komponentenliste>(*m, trenner);
         g = w->Kompomenteneigenschaften;
         w->show();
         if (!QTest::qWaitForWindowExposed(w.get()))

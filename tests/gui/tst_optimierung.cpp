@@ -1,5 +1,5 @@
-#include "database/module1.h"
-#include "mainwindow/hauptform.h"
+#include "core/database/module1.h"
+#include "gui/mainwindow/hauptform.h"
 #include "testdaten.h"
 #include "testplattform.h"
 

@@ -1,4 +1,4 @@
-#include "common/raster.h"
+#include "gui/common/raster.h"
 
 #include <QDialog>
 #include <QHeaderView>

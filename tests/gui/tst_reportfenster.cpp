@@ -2,11 +2,11 @@
 #include "pdfausgabe.h"
 #include "testplattform.h"
 
-#include "database/module1.h"
-#include "mainwindow/hauptform.h"
-#include "report/berichtschreiben.h"
-#include "report/berichtseingaben.h"
-#include "report/reportfenster.h"
+#include "core/database/module1.h"
+#include "core/report/berichtschreiben.h"
+#include "gui/mainwindow/hauptform.h"
+#include "gui/report/berichtseingaben.h"
+#include "gui/report/reportfenster.h"
 
 #include <QApplication>
 #include <QClipboard>

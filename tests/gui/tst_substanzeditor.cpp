@@ -1,6 +1,6 @@
-#include "common/twips.h"
-#include "database/module1.h"
-#include "mainwindow/hauptform.h"
+#include "core/database/module1.h"
+#include "gui/common/twips.h"
+#include "gui/mainwindow/hauptform.h"
 #include "testdaten.h"
 #include "testplattform.h"
 

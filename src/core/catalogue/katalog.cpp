@@ -1,8 +1,8 @@
-#include "catalogue/katalog.h"
+#include "core/catalogue/katalog.h"
 
-#include "common/tastenkonstanten.h"
-#include "common/zahlen.h"
-#include "database/module1.h"
+#include "core/common/tastenkonstanten.h"
+#include "core/common/zahlen.h"
+#include "core/database/module1.h"
 
 #include <algorithm>
 
@@ -72,8 +72,8 @@ bool Katalog::loeschen(int r) {
     return true;
 }
 
-std::vector<Zelle> Katalog::uebernehmen(Module1 &m) {
-    std::vector<Zelle> fehler;
+std::vector<Katalogzelle> Katalog::uebernehmen(Module1 &m) {
+    std::vector<Katalogzelle> fehler;
     auto pruefe = [&fehler](bool falsch, int i, int c) {
         if (falsch)
             fehler.push_back({i, c});

@@ -11,13 +11,13 @@ struct Module1;
 
 /// The texts of the catalogue grid: row 0 is the header, row i (from 1) stands for feed record i; every row
 /// has nine cells.
-using Zellentabelle = std::vector<std::vector<std::string>>;
+using Katalogtexte = std::vector<std::vector<std::string>>;
 
 /// A grid cell (row, column) in the grid's own counting.
-struct Zelle {
+struct Katalogzelle {
     int zeile = 0;
     int spalte = 0;
-    bool operator==(const Zelle &) const = default;
+    bool operator==(const Katalogzelle &) const = default;
 };
 
 /// The smaller of two numbers, the first one on a tie.
@@ -69,7 +69,7 @@ public:
     /// separator and a blank after them, the IFN code with a blank after it.
     Katalog(const Module1 &m, char trenner);
 
-    const Zellentabelle &zellen() const { return m_zellen; }
+    const Katalogtexte &zellen() const { return m_zellen; }
     /// The number of grid rows, header included.
     int zeilen() const { return static_cast<int>(m_zellen.size()); }
     int datenzeilen() const { return zeilen() - 1; }
@@ -88,7 +88,7 @@ public:
     /// passes the checks or not; the record count becomes the number of data rows. Returns the cells that fail
     /// a check (CP + CL above 100 gives columns 4 and 5; DM or a maximum above 100 gives its own column), in
     /// row order.
-    std::vector<Zelle> uebernehmen(Module1 &m);
+    std::vector<Katalogzelle> uebernehmen(Module1 &m);
 
     /// The text a number cell shows.
     static std::string zahltext(double wert, char trenner);
@@ -96,7 +96,7 @@ public:
     static double zellwert(const std::string &text);
 
 private:
-    Zellentabelle m_zellen;
+    Katalogtexte m_zellen;
     /// For every grid row, the record it stood for at the opening or the last commit; 0 for a row added since.
     std::vector<int> m_herkunft;
 };

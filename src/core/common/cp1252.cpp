@@ -1,4 +1,4 @@
-#include "common/cp1252.h"
+#include "core/common/cp1252.h"
 
 #include <cstdint>
 

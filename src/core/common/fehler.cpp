@@ -1,4 +1,4 @@
-#include "common/fehler.h"
+#include "core/common/fehler.h"
 
 namespace tarvelin {
 

@@ -1,4 +1,4 @@
-#include "common/zahlen.h"
+#include "core/common/zahlen.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "database/futtermitteldatei.h"
+#include "core/database/futtermitteldatei.h"
 
-#include "common/cp1252.h"
-#include "common/zahlen.h"
-#include "database/module1.h"
-#include "database/textdatei.h"
+#include "core/common/cp1252.h"
+#include "core/common/zahlen.h"
+#include "core/database/module1.h"
+#include "core/database/textdatei.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,8 +144,7 @@ Dateiergebnis zerlegeDatenbank(const fs::path &datei, std::string_view inhalt, D
                 // further field would otherwise be read into this residue (0.03, TAB, 7 gives 0.037), so a line
                 // with more fields than the header announces is refused.
                 const std::size_t tab = t.find('\t');
-                if (tab != std::string_view::npos &&
-                    t.find_first_not_of(" \t", tab) != std::string_view::npos)
+                if (tab != std::string_view::npos && t.find_first_not_of(" \t", tab) != std::string_view::npos)
                     return Dateifehler{datei, zeilennummer,
                                        "the record has " +
                                            std::to_string(std::count(zeile.begin(), zeile.end(), '\t') + 1) +

@@ -1,7 +1,7 @@
-#include "database/hilfetexte.h"
+#include "core/database/hilfetexte.h"
 
-#include "common/zahlen.h"
-#include "database/module1.h"
+#include "core/common/zahlen.h"
+#include "core/database/module1.h"
 
 namespace tarvelin {
 

@@ -1,7 +1,7 @@
-#include "database/komponenten.h"
+#include "core/database/komponenten.h"
 
-#include "common/zahlen.h"
-#include "database/module1.h"
+#include "core/common/zahlen.h"
+#include "core/database/module1.h"
 
 #include <algorithm>
 
@@ -30,7 +30,7 @@ void Futterliste_aktualisieren(Module1 &m, int j) {
     }
 }
 
-int Rein(const Komponentenliste &verfuegbar, Komponentenliste &gewaehlt, const std::vector<int> &ausgewaehlt) {
+int Rein(const Listeneintraege &verfuegbar, Listeneintraege &gewaehlt, const std::vector<int> &ausgewaehlt) {
     int neu = 0;
     for (int p : ausgewaehlt) {
         if (p < 0 || static_cast<std::size_t>(p) >= verfuegbar.size())
@@ -45,7 +45,7 @@ int Rein(const Komponentenliste &verfuegbar, Komponentenliste &gewaehlt, const s
     return neu;
 }
 
-int raus(Komponentenliste &gewaehlt, int p) {
+int raus(Listeneintraege &gewaehlt, int p) {
     if (p < 0 || static_cast<std::size_t>(p) >= gewaehlt.size())
         return -1;
     gewaehlt.entfernen(static_cast<std::size_t>(p));

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/tabelle.h"
-#include "database/komponentenliste.h"
-#include "optimizer/optimierungsmodell.h"
-#include "report/diagrammdaten.h"
+#include "core/common/tabelle.h"
+#include "core/database/listeneintraege.h"
+#include "core/optimizer/optimierungsmodell.h"
+#include "core/report/diagrammdaten.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -27,10 +27,10 @@ struct Module1 {
     Tabelle1<std::string> Commodity{MaxFuttermittel + 1};
     Tabelle1<std::string> IFN{MaxFuttermittel + 1};
     Tabelle1<double> Trockenmasse{MaxFuttermittel + 1};
-    Tabelle2<double> Maximalgehalt{MaxFuttermittel + 1, 2};              ///< (i, species)
-    Tabelle2<double> Werte{MaxSchadstoffe + 3, MaxFuttermittel + 1};     ///< (row k, record i)
-    Tabelle2<std::int16_t> ArtSchadstoffwert{MaxSchadstoffe + 1, MaxFuttermittel + 1};        ///< (j, i)
-    Tabelle2<std::int16_t> ArtSchadstoffwertPuffer{MaxSchadstoffe + 1, MaxFuttermittel + 1};  ///< (j, i)
+    Tabelle2<double> Maximalgehalt{MaxFuttermittel + 1, 2};                                  ///< (i, species)
+    Tabelle2<double> Werte{MaxSchadstoffe + 3, MaxFuttermittel + 1};                         ///< (row k, record i)
+    Tabelle2<std::int16_t> ArtSchadstoffwert{MaxSchadstoffe + 1, MaxFuttermittel + 1};       ///< (j, i)
+    Tabelle2<std::int16_t> ArtSchadstoffwertPuffer{MaxSchadstoffe + 1, MaxFuttermittel + 1}; ///< (j, i)
     int AnzahlFuttermittel = 0;
 
     /// The substance names in list order: entry j - 1 is substance j. The main window's list
@@ -38,8 +38,8 @@ struct Module1 {
     std::vector<std::string> Schadstoffnamen;
 
     // Species sp = 0 (carp), 1 (trout).
-    Tabelle1<std::string> Fischartname{1001};          ///< entry sp + 1
-    Tabelle2<double> Fischartziel{3, 2};               ///< (1, sp) lipid target, (2, sp) protein target
+    Tabelle1<std::string> Fischartname{1001}; ///< entry sp + 1
+    Tabelle2<double> Fischartziel{3, 2};      ///< (1, sp) lipid target, (2, sp) protein target
 
     // Fish-meal types t = 0..10.
     Tabelle2<double> Fischmehlwerte{MaxFischmehlsorten, 3}; ///< (t, 1) lipid, (t, 2) protein
@@ -47,8 +47,8 @@ struct Module1 {
 
     // The available components of the selected substance and the chosen ones, with the mirror of the
     // available entries' values (entry k from 1). The mirror has no 100-entry limit.
-    Komponentenliste Fischfutter1;
-    Komponentenliste Fischfutter2;
+    Listeneintraege Fischfutter1;
+    Listeneintraege Fischfutter2;
     Tabelle2<double> WerteListe{MaxSchadstoffe + 3, MaxFuttermittel + 1}; ///< (row, entry k)
     Tabelle2<double> MaximalgehaltListe{MaxFuttermittel + 1, 2};          ///< (entry k, species)
     Tabelle1<double> TrockenmasseListe{MaxFuttermittel + 1};

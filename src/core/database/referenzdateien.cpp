@@ -1,9 +1,9 @@
-#include "database/referenzdateien.h"
+#include "core/database/referenzdateien.h"
 
-#include "common/cp1252.h"
-#include "common/zahlen.h"
-#include "database/module1.h"
-#include "database/textdatei.h"
+#include "core/common/cp1252.h"
+#include "core/common/zahlen.h"
+#include "core/database/module1.h"
+#include "core/database/textdatei.h"
 
 #include <string_view>
 

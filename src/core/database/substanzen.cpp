@@ -1,8 +1,8 @@
-#include "database/substanzen.h"
+#include "core/database/substanzen.h"
 
-#include "common/tastenkonstanten.h"
-#include "common/zahlen.h"
-#include "database/module1.h"
+#include "core/common/tastenkonstanten.h"
+#include "core/common/zahlen.h"
+#include "core/database/module1.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "database/textdatei.h"
+#include "core/database/textdatei.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "optimizer/kontrollsimplex.h"
+#include "core/optimizer/kontrollsimplex.h"
 
-#include "optimizer/optimierungsmodell.h"
+#include "core/optimizer/optimierungsmodell.h"
 
 #include <algorithm>
 #include <array>

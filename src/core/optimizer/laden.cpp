@@ -1,6 +1,6 @@
-#include "optimizer/laden.h"
+#include "core/optimizer/laden.h"
 
-#include "database/module1.h"
+#include "core/database/module1.h"
 
 #include <string_view>
 #include <unordered_map>
@@ -32,8 +32,8 @@ std::string zeile(const std::vector<std::string> &liste, std::size_t j) {
 
 void Laden(Module1 &m, const Laufoptionen &o) {
     Optimierungsmodell &modell = m.Modell;
-    const Komponentenliste &verfuegbar = m.Fischfutter1;
-    Komponentenliste &gewaehlt = m.Fischfutter2;
+    const Listeneintraege &verfuegbar = m.Fischfutter1;
+    Listeneintraege &gewaehlt = m.Fischfutter2;
 
     // 1. Clear what a run reads; dry matter and IFN codes keep earlier values by design.
     modell.Rueckstandssumme = 0.0;

@@ -1,7 +1,7 @@
-#include "optimizer/rechnen.h"
+#include "core/optimizer/rechnen.h"
 
-#include "database/module1.h"
-#include "optimizer/kontrollsimplex.h"
+#include "core/database/module1.h"
+#include "core/optimizer/kontrollsimplex.h"
 
 #include <cmath>
 #include <cstring>

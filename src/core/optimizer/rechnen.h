@@ -1,6 +1,6 @@
 #pragma once
 
-#include "optimizer/optimierungsmodell.h"
+#include "core/optimizer/optimierungsmodell.h"
 
 #include <vector>
 

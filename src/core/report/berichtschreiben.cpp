@@ -1,8 +1,8 @@
-#include "report/berichtschreiben.h"
+#include "core/report/berichtschreiben.h"
 
-#include "database/module1.h"
-#include "report/berichtsdateien.h"
-#include "report/rtf.h"
+#include "core/database/module1.h"
+#include "core/report/berichtsdateien.h"
+#include "core/report/rtf.h"
 
 namespace tarvelin {
 

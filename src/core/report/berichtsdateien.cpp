@@ -1,7 +1,7 @@
-#include "report/berichtsdateien.h"
+#include "core/report/berichtsdateien.h"
 
-#include "common/cp1252.h"
-#include "database/textdatei.h"
+#include "core/common/cp1252.h"
+#include "core/database/textdatei.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,7 +1,7 @@
-#include "report/berichtstext.h"
+#include "core/report/berichtstext.h"
 
-#include "common/zahlen.h"
-#include "database/module1.h"
+#include "core/common/zahlen.h"
+#include "core/database/module1.h"
 
 #include <cstddef>
 

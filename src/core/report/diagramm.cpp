@@ -1,7 +1,7 @@
-#include "report/diagramm.h"
+#include "core/report/diagramm.h"
 
-#include "common/zahlen.h"
-#include "database/module1.h"
+#include "core/common/zahlen.h"
+#include "core/database/module1.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/tabelle.h"
+#include "core/common/tabelle.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
-#include "report/ergebnistabelle.h"
+#include "core/report/ergebnistabelle.h"
 
-#include "common/zahlen.h"
-#include "database/module1.h"
+#include "core/common/zahlen.h"
+#include "core/database/module1.h"
 
 #include <cmath>
 #include <cstddef>

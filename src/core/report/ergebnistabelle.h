@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/berichtstext.h"
+#include "core/report/berichtstext.h"
 
 #include <array>
 #include <string>
@@ -14,15 +14,11 @@ struct Module1;
 /// vertically centred. The window maps these to Qt's flags.
 enum class Ausrichtung { Standard, Zentriert, LinksMitte };
 
-// The catalogue has a cell position of the same name; an inline namespace keeps the two types apart at
-// link time while `Zelle` still names this one wherever this header is included.
-inline namespace bericht {
 /// One cell of a grid as the core lays it out.
 struct Zelle {
     std::string text;
     Ausrichtung ausrichtung = Ausrichtung::Standard;
 };
-} // namespace bericht
 
 /// A grid by rows, row 0 the header row.
 using Zellentabelle = std::vector<std::vector<Zelle>>;

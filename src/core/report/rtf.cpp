@@ -1,7 +1,7 @@
-#include "report/rtf.h"
+#include "core/report/rtf.h"
 
-#include "common/cp1252.h"
-#include "database/textdatei.h"
+#include "core/common/cp1252.h"
+#include "core/database/textdatei.h"
 
 #include <cstdint>
 

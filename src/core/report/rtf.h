@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/fehler.h"
+#include "core/common/fehler.h"
 
 #include <filesystem>
 #include <string>

@@ -1,9 +1,9 @@
-#include "scenarios/szenarien.h"
+#include "core/scenarios/szenarien.h"
 
-#include "common/zahlen.h"
-#include "database/module1.h"
-#include "report/berichtschreiben.h"
-#include "report/berichtsdateien.h"
+#include "core/common/zahlen.h"
+#include "core/database/module1.h"
+#include "core/report/berichtschreiben.h"
+#include "core/report/berichtsdateien.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/fehler.h"
-#include "report/berichtstext.h"
-#include "report/ergebnistabelle.h"
+#include "core/common/fehler.h"
+#include "core/report/berichtstext.h"
+#include "core/report/ergebnistabelle.h"
 
 #include <array>
 #include <functional>

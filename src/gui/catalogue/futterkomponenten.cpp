@@ -1,17 +1,17 @@
-#include "catalogue/futterkomponenten.h"
+#include "gui/catalogue/futterkomponenten.h"
 
-#include "catalogue/katalogdruck.h"
-#include "catalogue/katalogteile.h"
-#include "common/handcursor.h"
-#include "common/zahlen.h"
-#include "database/module1.h"
+#include "core/common/zahlen.h"
+#include "core/database/module1.h"
+#include "gui/catalogue/katalogdruck.h"
+#include "gui/catalogue/katalogteile.h"
+#include "gui/common/handcursor.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QVBoxLayout>
 
-namespace tarvelin::katalog {
+namespace tarvelin {
 
 namespace {
 
@@ -176,4 +176,4 @@ void Futterkomponenten::keyPressEvent(QKeyEvent *e) {
     QDialog::keyPressEvent(e);
 }
 
-} // namespace tarvelin::katalog
+} // namespace tarvelin

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/raster.h"
+#include "gui/common/raster.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -14,8 +14,6 @@ namespace tarvelin {
 struct Module1;
 
 /// The catalogue's windows share one namespace (see komponentenliste.h).
-namespace katalog {
-
 /// The read-only details view of the available components of the selected substance: one row per entry of
 /// the list of available components with the values the optimizer uses, searchable, copied and printed as a
 /// whole. Every control is a public member with the same objectName.
@@ -56,6 +54,4 @@ private:
 
     char m_trenner;
 };
-
-} // namespace katalog
 } // namespace tarvelin

@@ -1,11 +1,11 @@
-#include "catalogue/katalogdruck.h"
+#include "gui/catalogue/katalogdruck.h"
 
-#include "common/raster.h"
-#include "report/drucken.h"
+#include "gui/common/raster.h"
+#include "gui/report/drucken.h"
 
 #include <QPrinter>
 
-namespace tarvelin::katalog {
+namespace tarvelin {
 
 void druckeRaster(Raster &grid, const QString &titel, QWidget *eltern) {
     QPrinter printer(QPrinter::HighResolution);
@@ -13,4 +13,4 @@ void druckeRaster(Raster &grid, const QString &titel, QWidget *eltern) {
         PrintGrid(printer, grid, 10, 15, 10, 10, titel, QString(), 0);
 }
 
-} // namespace tarvelin::katalog
+} // namespace tarvelin

@@ -1,7 +1,7 @@
-#include "catalogue/katalogteile.h"
+#include "gui/catalogue/katalogteile.h"
 
-#include "common/raster.h"
-#include "common/tastencodes.h"
+#include "gui/common/raster.h"
+#include "gui/common/tastencodes.h"
 
 #include <QClipboard>
 #include <QColor>
@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-namespace tarvelin::katalog {
+namespace tarvelin {
 
 QPushButton *knopf(QWidget *eltern, const char *name, const QString &text) {
     auto *b = new QPushButton(text, eltern);
@@ -48,4 +48,4 @@ bool istEscOderEnter(const QKeyEvent &e) {
     return code == Taste::Esc || code == Taste::Enter;
 }
 
-} // namespace tarvelin::katalog
+} // namespace tarvelin

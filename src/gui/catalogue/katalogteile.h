@@ -11,8 +11,6 @@ namespace tarvelin {
 
 class Raster;
 
-namespace katalog {
-
 // What the two catalogue windows, the catalogue editor and the component details view, build alike.
 
 /// A push button named `name` that is never the default button: Enter belongs to the editors and the search
@@ -31,6 +29,4 @@ void trefferMarkieren(Raster &g, const QString &suche, int ersteSpalte, int letz
 
 /// Esc and Enter, which the catalogue windows swallow so that neither closes the dialog.
 bool istEscOderEnter(const QKeyEvent &e);
-
-} // namespace katalog
 } // namespace tarvelin

@@ -1,12 +1,12 @@
-#include "catalogue/komponentenliste.h"
+#include "gui/catalogue/komponentenliste.h"
 
-#include "catalogue/katalogdruck.h"
-#include "catalogue/katalogteile.h"
-#include "common/handcursor.h"
-#include "common/plattform.h"
-#include "common/tastencodes.h"
-#include "common/twips.h"
-#include "database/module1.h"
+#include "core/database/module1.h"
+#include "gui/catalogue/katalogdruck.h"
+#include "gui/catalogue/katalogteile.h"
+#include "gui/common/handcursor.h"
+#include "gui/common/plattform.h"
+#include "gui/common/tastencodes.h"
+#include "gui/common/twips.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,7 +15,7 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
-namespace tarvelin::katalog {
+namespace tarvelin {
 
 namespace {
 
@@ -429,4 +429,4 @@ void Komponentenliste::keyPressEvent(QKeyEvent *e) {
     QDialog::keyPressEvent(e);
 }
 
-} // namespace tarvelin::katalog
+} // namespace tarvelin

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/katalog.h"
-#include "common/raster.h"
+#include "core/catalogue/katalog.h"
+#include "gui/common/raster.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -16,8 +16,6 @@ struct Module1;
 
 /// The catalogue's windows live in their own namespace: the core already has a `Komponentenliste` (the main
 /// window's component lists).
-namespace katalog {
-
 /// The feed catalogue editor: the feed records as a grid that the user edits in place, extends and shortens,
 /// searches, copies and prints. The grid is a working copy; "Save" and "Done" write it back into the program
 /// tables and mark the cells that fail a check. Every control is a public member with the same objectName.
@@ -85,6 +83,4 @@ private:
     char m_trenner;
     Katalog m_katalog;
 };
-
-} // namespace katalog
 } // namespace tarvelin

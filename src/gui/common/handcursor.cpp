@@ -1,6 +1,6 @@
-#include "common/handcursor.h"
+#include "gui/common/handcursor.h"
 
-#include "database/module1.h"
+#include "core/database/module1.h"
 
 #include <QAbstractScrollArea>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "common/plattform.h"
+#include "gui/common/plattform.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -18,7 +18,9 @@ std::unique_ptr<Plattform> &instanz() {
 const QString Titel = QStringLiteral("Tarvelin");
 } // namespace
 
-Plattform &Plattform::aktuell() { return *instanz(); }
+Plattform &Plattform::aktuell() {
+    return *instanz();
+}
 
 std::unique_ptr<Plattform> Plattform::installieren(std::unique_ptr<Plattform> p) {
     std::unique_ptr<Plattform> alt = std::move(instanz());
@@ -32,8 +34,7 @@ void DesktopPlattform::info(const QString &text) {
 }
 
 bool DesktopPlattform::frage(const QString &text) {
-    QMessageBox box(QMessageBox::NoIcon, Titel, text, QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, Titel, text, QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -46,7 +47,9 @@ bool DesktopPlattform::druckdialog(QPrinter &printer, QWidget *eltern) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool DesktopPlattform::hatStandarddrucker() { return !QPrinterInfo::defaultPrinter().isNull(); }
+bool DesktopPlattform::hatStandarddrucker() {
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
 
 bool DesktopPlattform::oeffneDatei(const QString &pfad) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));

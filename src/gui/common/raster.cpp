@@ -1,6 +1,6 @@
-#include "common/raster.h"
+#include "gui/common/raster.h"
 
-#include "common/twips.h"
+#include "gui/common/twips.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "common/tastencodes.h"
+#include "gui/common/tastencodes.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/tastenkonstanten.h"
+#include "core/common/tastenkonstanten.h"
 
 class QKeyEvent;
 

@@ -1,14 +1,14 @@
-#include "mainwindow/hauptform.h"
+#include "gui/mainwindow/hauptform.h"
 
-#include "catalogue/futterkomponenten.h"
-#include "catalogue/komponentenliste.h"
-#include "common/plattform.h"
-#include "common/twips.h"
-#include "database/futtermitteldatei.h"
-#include "database/komponenten.h"
-#include "database/module1.h"
-#include "database/referenzdateien.h"
-#include "mainwindow/ueber.h"
+#include "core/database/futtermitteldatei.h"
+#include "core/database/komponenten.h"
+#include "core/database/module1.h"
+#include "core/database/referenzdateien.h"
+#include "gui/catalogue/futterkomponenten.h"
+#include "gui/catalogue/komponentenliste.h"
+#include "gui/common/plattform.h"
+#include "gui/common/twips.h"
+#include "gui/mainwindow/ueber.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -721,13 +721,13 @@ void Hauptform::Command1_Click() {
     QStringList artNamen;
     for (int i = 0; i < ArtSchadstoffwertCombo->count(); ++i)
         artNamen << ArtSchadstoffwertCombo->itemText(i);
-    katalog::Futterkomponenten::zeigen(m_m, substanzIndex(), this, artNamen);
+    Futterkomponenten::zeigen(m_m, substanzIndex(), this, artNamen);
 }
 
 void Hauptform::MenuFischfutter_Click() {
     // The catalogue may change any record, so an earlier result no longer stands.
     ergebnisVerbergen();
-    katalog::Komponentenliste::bearbeiten(m_m, this);
+    Komponentenliste::bearbeiten(m_m, this);
     // The catalogue edited the records in place: show them again.
     lade_Schadstoffwerte();
     Futterliste_aktualisieren();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/bild.h"
-#include "common/raster.h"
-#include "optimizer/laden.h"
+#include "core/optimizer/laden.h"
+#include "gui/common/bild.h"
+#include "gui/common/raster.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -14,9 +14,9 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QPointer>
 #include <QTextEdit>
 
 #include <functional>
@@ -123,14 +123,14 @@ public:
 
     // --- Menus -----------------------------------------------------------------------------------------------
     QMenu *MenuProgramm = nullptr;
-    QAction *restore = nullptr;   ///< "&restore original data base"
-    QAction *save = nullptr;      ///< "&save"
-    QAction *exit = nullptr;      ///< "e&xit"
-    QMenu *MenuEdit = nullptr;    ///< "&Edit"
-    QAction *MenuFischfutter = nullptr;   ///< "&Feed components"
-    QMenu *MenuHilfe = nullptr;   ///< "?"
-    QAction *menuHilfe = nullptr; ///< "&Help"
-    QAction *M_About = nullptr;   ///< "&About"
+    QAction *restore = nullptr;         ///< "&restore original data base"
+    QAction *save = nullptr;            ///< "&save"
+    QAction *exit = nullptr;            ///< "e&xit"
+    QMenu *MenuEdit = nullptr;          ///< "&Edit"
+    QAction *MenuFischfutter = nullptr; ///< "&Feed components"
+    QMenu *MenuHilfe = nullptr;         ///< "?"
+    QAction *menuHilfe = nullptr;       ///< "&Help"
+    QAction *M_About = nullptr;         ///< "&About"
 
     /// The tooltip's press position on the available list.
     float InfoX = 0, InfoY = 0;
@@ -183,8 +183,8 @@ public slots:
     void exit_Click();
     void Image1_Click();
     void M_About_Click();
-    void MenuFischfutter_Click();   ///< "&Feed components"
-    void Command1_Click();          ///< "Show details"
+    void MenuFischfutter_Click(); ///< "&Feed components"
+    void Command1_Click();        ///< "Show details"
 
     // Substance editor and residue grid (mainwindow/substanzeditor.cpp)
     void lade_Schadstoffwerte();

@@ -1,10 +1,10 @@
-#include "mainwindow/hauptform.h"
+#include "gui/mainwindow/hauptform.h"
 
-#include "common/handcursor.h"
-#include "common/plattform.h"
-#include "database/hilfetexte.h"
-#include "database/module1.h"
-#include "mainwindow/hilfedialog.h"
+#include "core/database/hilfetexte.h"
+#include "core/database/module1.h"
+#include "gui/common/handcursor.h"
+#include "gui/common/plattform.h"
+#include "gui/mainwindow/hilfedialog.h"
 
 #include <filesystem>
 #include <system_error>

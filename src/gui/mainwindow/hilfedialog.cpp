@@ -1,6 +1,6 @@
-#include "mainwindow/hilfedialog.h"
+#include "gui/mainwindow/hilfedialog.h"
 
-#include "common/handcursor.h"
+#include "gui/common/handcursor.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

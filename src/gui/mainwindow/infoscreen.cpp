@@ -1,11 +1,11 @@
-#include "mainwindow/infoscreen.h"
+#include "gui/mainwindow/infoscreen.h"
 
-#include "common/handcursor.h"
-#include "common/twips.h"
-#include "database/module1.h"
-#include "database/programminfo.h"
-#include "mainwindow/hauptform.h"
-#include "mainwindow/ueber.h"
+#include "core/database/module1.h"
+#include "core/database/programminfo.h"
+#include "gui/common/handcursor.h"
+#include "gui/common/twips.h"
+#include "gui/mainwindow/hauptform.h"
+#include "gui/mainwindow/ueber.h"
 
 #include <QCoreApplication>
 

@@ -1,11 +1,11 @@
-#include "mainwindow/hauptform.h"
+#include "gui/mainwindow/hauptform.h"
 
-#include "common/plattform.h"
-#include "common/twips.h"
-#include "common/zahlen.h"
-#include "database/module1.h"
-#include "database/substanzen.h"
-#include "mainwindow/substanzeditor_tasten.h"
+#include "core/common/zahlen.h"
+#include "core/database/module1.h"
+#include "core/database/substanzen.h"
+#include "gui/common/plattform.h"
+#include "gui/common/twips.h"
+#include "gui/mainwindow/substanzeditor_tasten.h"
 
 #include <QSignalBlocker>
 

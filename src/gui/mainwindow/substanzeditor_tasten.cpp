@@ -1,10 +1,10 @@
-#include "mainwindow/substanzeditor_tasten.h"
+#include "gui/mainwindow/substanzeditor_tasten.h"
 
-#include "common/tastencodes.h"
-#include "common/twips.h"
-#include "database/module1.h"
-#include "database/substanzen.h"
-#include "mainwindow/hauptform.h"
+#include "core/database/module1.h"
+#include "core/database/substanzen.h"
+#include "gui/common/tastencodes.h"
+#include "gui/common/twips.h"
+#include "gui/mainwindow/hauptform.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,9 @@
-#include "mainwindow/ueber.h"
+#include "gui/mainwindow/ueber.h"
 
-#include "common/handcursor.h"
-#include "common/twips.h"
-#include "database/module1.h"
-#include "database/programminfo.h"
+#include "core/database/module1.h"
+#include "core/database/programminfo.h"
+#include "gui/common/handcursor.h"
+#include "gui/common/twips.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,10 +1,10 @@
-#include "report/berichtsansichten.h"
+#include "gui/report/berichtsansichten.h"
 
-#include "mainwindow/hauptform.h"
-#include "report/berichtseingaben.h"
-#include "report/diagramm.h"
-#include "report/drucken.h"
-#include "report/ergebnistabelle.h"
+#include "core/report/diagramm.h"
+#include "core/report/ergebnistabelle.h"
+#include "gui/mainwindow/hauptform.h"
+#include "gui/report/berichtseingaben.h"
+#include "gui/report/drucken.h"
 
 #include <QTextDocument>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/raster.h"
-#include "report/tortenansicht.h"
+#include "gui/common/raster.h"
+#include "gui/report/tortenansicht.h"
 
 #include <QComboBox>
 #include <QLabel>

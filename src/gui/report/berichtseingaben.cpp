@@ -1,8 +1,8 @@
-#include "report/berichtseingaben.h"
+#include "gui/report/berichtseingaben.h"
 
-#include "database/module1.h"
-#include "mainwindow/hauptform.h"
-#include "mainwindow/infoscreen.h"
+#include "core/database/module1.h"
+#include "gui/mainwindow/hauptform.h"
+#include "gui/mainwindow/infoscreen.h"
 
 namespace tarvelin {
 

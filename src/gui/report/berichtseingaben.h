@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/berichtstext.h"
+#include "core/report/berichtstext.h"
 
 namespace tarvelin {
 

@@ -1,9 +1,9 @@
-#include "report/drucken.h"
+#include "gui/report/drucken.h"
 
-#include "common/plattform.h"
-#include "common/raster.h"
-#include "common/zahlen.h"
-#include "database/module1.h"
+#include "core/common/zahlen.h"
+#include "core/database/module1.h"
+#include "gui/common/plattform.h"
+#include "gui/common/raster.h"
 
 #include <QApplication>
 #include <QClipboard>

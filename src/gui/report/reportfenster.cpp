@@ -1,15 +1,15 @@
-#include "report/reportfenster.h"
+#include "gui/report/reportfenster.h"
 
-#include "common/handcursor.h"
-#include "common/plattform.h"
-#include "common/zahlen.h"
-#include "database/module1.h"
-#include "mainwindow/hauptform.h"
-#include "report/berichtschreiben.h"
-#include "report/berichtsdateien.h"
-#include "report/berichtseingaben.h"
-#include "report/drucken.h"
-#include "report/tabellenanzeige.h"
+#include "core/common/zahlen.h"
+#include "core/database/module1.h"
+#include "core/report/berichtschreiben.h"
+#include "core/report/berichtsdateien.h"
+#include "gui/common/handcursor.h"
+#include "gui/common/plattform.h"
+#include "gui/mainwindow/hauptform.h"
+#include "gui/report/berichtseingaben.h"
+#include "gui/report/drucken.h"
+#include "gui/report/tabellenanzeige.h"
 
 #include <QAbstractPrintDialog>
 #include <QApplication>

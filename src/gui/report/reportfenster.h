@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/fehler.h"
-#include "common/raster.h"
-#include "report/berichtsansichten.h"
+#include "core/common/fehler.h"
+#include "gui/common/raster.h"
+#include "gui/report/berichtsansichten.h"
 
 #include <QDialog>
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
-#include "report/tabellenanzeige.h"
+#include "gui/report/tabellenanzeige.h"
 
-#include "common/raster.h"
+#include "gui/common/raster.h"
 
 #include <algorithm>
 

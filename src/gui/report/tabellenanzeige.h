@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/ergebnistabelle.h"
+#include "core/report/ergebnistabelle.h"
 
 namespace tarvelin {
 

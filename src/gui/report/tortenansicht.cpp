@@ -1,4 +1,4 @@
-#include "report/tortenansicht.h"
+#include "gui/report/tortenansicht.h"
 
 #include <QChart>
 #include <QGraphicsSimpleTextItem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/diagramm.h"
+#include "core/report/diagramm.h"
 
 #include <QChartView>
 #include <QString>

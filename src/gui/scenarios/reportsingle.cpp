@@ -1,11 +1,11 @@
-#include "scenarios/reportsingle.h"
+#include "gui/scenarios/reportsingle.h"
 
-#include "database/module1.h"
-#include "mainwindow/hauptform.h"
-#include "report/berichtseingaben.h"
-#include "report/drucken.h"
-#include "report/ergebnistabelle.h"
-#include "report/tabellenanzeige.h"
+#include "core/database/module1.h"
+#include "core/report/ergebnistabelle.h"
+#include "gui/mainwindow/hauptform.h"
+#include "gui/report/berichtseingaben.h"
+#include "gui/report/drucken.h"
+#include "gui/report/tabellenanzeige.h"
 
 #include <QApplication>
 #include <QClipboard>

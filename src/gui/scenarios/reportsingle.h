@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/berichtsansichten.h"
+#include "gui/report/berichtsansichten.h"
 
 #include <QPlainTextEdit>
 #include <QWidget>

@@ -1,8 +1,8 @@
-#include "scenarios/szenarioanalyse.h"
+#include "gui/scenarios/szenarioanalyse.h"
 
-#include "mainwindow/hauptform.h"
-#include "report/reportfenster.h"
-#include "scenarios/reportsingle.h"
+#include "gui/mainwindow/hauptform.h"
+#include "gui/report/reportfenster.h"
+#include "gui/scenarios/reportsingle.h"
 
 namespace tarvelin {
 

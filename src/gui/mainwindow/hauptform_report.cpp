@@ -1,7 +1,7 @@
-#include "mainwindow/hauptform.h"
+#include "gui/mainwindow/hauptform.h"
 
-#include "database/module1.h"
-#include "report/reportfenster.h"
+#include "core/database/module1.h"
+#include "gui/report/reportfenster.h"
 
 namespace tarvelin {
 

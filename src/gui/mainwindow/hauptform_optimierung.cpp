@@ -1,11 +1,11 @@
-#include "mainwindow/hauptform.h"
+#include "gui/mainwindow/hauptform.h"
 
-#include "common/plattform.h"
-#include "common/zahlen.h"
-#include "database/module1.h"
-#include "optimizer/laden.h"
-#include "optimizer/rechnen.h"
-#include "report/reportfenster.h"
+#include "core/common/zahlen.h"
+#include "core/database/module1.h"
+#include "core/optimizer/laden.h"
+#include "core/optimizer/rechnen.h"
+#include "gui/common/plattform.h"
+#include "gui/report/reportfenster.h"
 
 namespace tarvelin {
 
@@ -55,8 +55,8 @@ void Hauptform::Optimierung_Click() {
 bool Hauptform::EinfacheOptimierung() {
     // In the simple layout every available component takes part.
     if (m_m.EinfacherModus) {
-        const Komponentenliste &verfuegbar = m_m.Fischfutter1;
-        Komponentenliste &gewaehlt = m_m.Fischfutter2;
+        const Listeneintraege &verfuegbar = m_m.Fischfutter1;
+        Listeneintraege &gewaehlt = m_m.Fischfutter2;
         for (std::size_t i = 0; i < verfuegbar.size(); ++i) {
             if (i < gewaehlt.size()) {
                 gewaehlt.texte[i] = verfuegbar.texte[i];

@@ -8,7 +8,7 @@ namespace tarvelin {
 
 /// One of the two component lists of the main window (available or chosen) with its three hidden parallel
 /// lists, which are always added to, removed from and emptied together. The window shows `texte`.
-struct Komponentenliste {
+struct Listeneintraege {
     std::vector<std::string> texte;             ///< "Crop (Commodity)"
     std::vector<std::string> commodity;         ///< the hidden commodity list
     std::vector<std::string> kategorie;         ///< the hidden category list

@@ -1,19 +1,19 @@
 // The scenario mode of the report window: the sixteen runs and their table, the full report and "Details".
 
-#include "report/reportfenster.h"
+#include "gui/report/reportfenster.h"
 
-#include "common/plattform.h"
-#include "database/module1.h"
-#include "mainwindow/hauptform.h"
-#include "mainwindow/infoscreen.h"
-#include "optimizer/laden.h"
-#include "optimizer/rechnen.h"
-#include "report/berichtschreiben.h"
-#include "report/berichtseingaben.h"
-#include "report/tabellenanzeige.h"
-#include "scenarios/reportsingle.h"
-#include "scenarios/szenarien.h"
-#include "scenarios/szenarioanalyse.h"
+#include "core/database/module1.h"
+#include "core/optimizer/laden.h"
+#include "core/optimizer/rechnen.h"
+#include "core/report/berichtschreiben.h"
+#include "core/scenarios/szenarien.h"
+#include "gui/common/plattform.h"
+#include "gui/mainwindow/hauptform.h"
+#include "gui/mainwindow/infoscreen.h"
+#include "gui/report/berichtseingaben.h"
+#include "gui/report/tabellenanzeige.h"
+#include "gui/scenarios/reportsingle.h"
+#include "gui/scenarios/szenarioanalyse.h"
 
 #include <QScrollBar>
 

@@ -1,8 +1,8 @@
-#include "mainwindow/hauptform.h"
+#include "gui/mainwindow/hauptform.h"
 
-#include "database/module1.h"
-#include "report/reportfenster.h"
-#include "scenarios/szenarioanalyse.h"
+#include "core/database/module1.h"
+#include "gui/report/reportfenster.h"
+#include "gui/scenarios/szenarioanalyse.h"
 
 namespace tarvelin {
 
