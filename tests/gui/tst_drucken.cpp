@@ -174,24 +174,44 @@ private slots:
         QCOMPARE(g.redraw(), gedruckt < 9);
     }
 
-    void breitesRasterInSpaltenbaendern() {
+    /// A grid wider than the page shrinks to its width; one whose text would then be too small goes over pages
+    /// side by side, and every page begins with the row names of the first column.
+    void breitesRasterBehaeltZeilennamen_data() {
+        QTest::addColumn<int>("spaltenbreite"); // twips, nine columns
+        QTest::addColumn<bool>("eineSeite");
+        QTest::newRow("a little wider than the page") << 2160 << true;
+        QTest::newRow("three times the page") << 3 * 1440 << false;
+    }
+    void breitesRasterBehaeltZeilennamen() {
+        QFETCH(int, spaltenbreite);
+        QFETCH(bool, eineSeite);
         QTemporaryDir dir;
         const QString pdf = dir.filePath("wide.pdf");
         Raster g;
-        tabelle(g, 1);
+        tabelle(g, 3);
         for (int c = 0; c < 9; ++c)
-            g.setColWidthTwips(c, 3 * 1440); // 27 inches in all: three bands on landscape A4
+            g.setColWidthTwips(c, spaltenbreite);
         QPrinter p(QPrinter::HighResolution);
         aufPdf(p, pdf);
         QVERIFY(PrintGrid(p, g, 10, 15, 10, 10, "T", "", 0));
         const QStringList seiten = seitentexte(pdf);
-        QCOMPARE(seiten.size(), 3);
-        for (int c = 0; c < 9; ++c) {
+        QVERIFY(!seiten.isEmpty());
+        QCOMPARE(seiten.size() == 1, eineSeite);
+        for (const QString &s : seiten)
+            for (int r = 1; r <= 3; ++r)
+                QVERIFY2(s.contains(QStringLiteral("R%1C0").arg(r)), qPrintable(s));
+        for (int c = 1; c < 9; ++c) {
             int gefunden = 0;
             for (const QString &s : seiten)
                 gefunden += s.contains(QStringLiteral("Head%1").arg(c)) ? 1 : 0;
             QCOMPARE(gefunden, 1);
         }
+        // The text shrinks with the grid, but not below 6 points.
+        const QString schriftgroessen = programm("pdftotext", {"-bbox", pdf, "-"});
+        const QRegularExpression wort("yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">R1C0<");
+        const auto m = wort.match(schriftgroessen);
+        QVERIFY(m.hasMatch());
+        QVERIFY2(m.captured(2).toDouble() - m.captured(1).toDouble() >= 6 * 0.9, qPrintable(m.captured(0)));
     }
 
     void bildAufEineSeite_data() {

@@ -333,6 +333,9 @@ private slots:
         QVERIFY2(text.contains("Tarvelin - Substance: S1"), qPrintable(text));
         QVERIFY(text.contains(QDate::currentDate().toString("dd.MM.yyyy")));
         QVERIFY(text.contains("Crop A (Commodity A)"));
+        // The nine columns are wider than the page: every printed page shows the rows' components.
+        for (const QString &seite : seitentexte(p->druckdatei))
+            QVERIFY2(seite.contains("Crop A (Commodity A)") && seite.contains("Dietary load"), qPrintable(seite));
         QVERIFY(f.r.TabelleAktiv);
 
         // Cancelling that dialog prints nothing.
@@ -354,6 +357,66 @@ private slots:
         QVERIFY(programm("pdfinfo", {p->druckdatei}).contains(QRegularExpression("Pages:\\s+1\\b")));
         QVERIFY(!f.r.Image1->pixmap().isNull());
         QVERIFY(!QApplication::clipboard()->image().isNull());
+
+        // The chart is drawn on paper, not pasted as a screen picture: its labels are text of the PDF, and no
+        // picture at screen resolution is in it.
+        const QString text = programm("pdftotext", {p->druckdatei, "-"});
+        for (const QString &beschriftung : f.r.MSChart1->beschriftungen())
+            QVERIFY2(text.simplified().contains(beschriftung.simplified()), qPrintable(beschriftung + "\n" + text));
+        QVERIFY(text.contains("Worst case feed composition regarding Carp"));
+        const QStringList bilder = programm("pdfimages", {"-list", p->druckdatei}).split('\n', Qt::SkipEmptyParts);
+        for (const QString &zeile : bilder.mid(2)) {
+            // Columns: page num type width height color comp bpc enc interp object ID x-ppi y-ppi ...
+            const QStringList spalten = zeile.simplified().split(' ');
+            QVERIFY2(spalten.size() > 13 && spalten[12].toInt() >= 300, qPrintable(zeile));
+        }
+    }
+
+    /// The text printout keeps its columns: every field after a TAB starts at one position and keeps apart
+    /// from its name.
+    void textdruckSpalten() {
+        TestPlattform::Installiert p;
+        QTemporaryDir dir;
+        p->druckdatei = dir.filePath("text.pdf");
+        Fenster f;
+        f.r.Drucken->click();
+        const QList<QList<Pdfwort>> gedruckt = wortzeilen(p->druckdatei);
+        QVERIFY(gedruckt.size() > 20);
+        double spalte = -1;
+        int geprueft = 0;
+        for (const QString &zeile : f.r.berichtText().split("\r\n")) {
+            if (!zeile.contains('\t'))
+                continue;
+            const QStringList name = zeile.section('\t', 0, 0).simplified().split(' ');
+            const QString wert = zeile.section('\t', 1, 1).simplified();
+            // The printed line that holds this name followed by this value.
+            bool gefunden = false;
+            for (const QList<Pdfwort> &g : gedruckt) {
+                QStringList woerter;
+                for (const Pdfwort &w : g)
+                    woerter << w.text;
+                if (woerter.join(' ') != name.join(' ') + ' ' + wert)
+                    continue;
+                gefunden = true;
+                const Pdfwort &letzterName = g[name.size() - 1];
+                const Pdfwort &ersterWert = g[name.size()];
+                // At least a blank's width between name and value, and every value at one position.
+                QVERIFY2(ersterWert.links - letzterName.rechts >= 3, qPrintable(zeile));
+                if (spalte < 0)
+                    spalte = ersterWert.links;
+                QVERIFY2(qAbs(ersterWert.links - spalte) < 0.5,
+                         qPrintable(zeile + " at " + QString::number(ersterWert.links)));
+                break;
+            }
+            QVERIFY2(gefunden, qPrintable(zeile));
+            ++geprueft;
+        }
+        QVERIFY(geprueft >= 15);
+        // The text view on screen has the same kind of stops: past the longest name.
+        const auto stopps = f.r.Bericht->document()->defaultTextOption().tabs();
+        QVERIFY(!stopps.isEmpty());
+        QVERIFY(stopps.first().position >
+                f.r.Bericht->fontMetrics().horizontalAdvance("Fish meal (65.00% protein, 9.00% lipid)"));
     }
 
     void fertig() {

@@ -6,6 +6,7 @@
 #include "gui/report/berichtseingaben.h"
 #include "gui/report/drucken.h"
 
+#include <QFontMetricsF>
 #include <QTextDocument>
 
 namespace tarvelin {
@@ -128,6 +129,7 @@ void setzeTextMitCrLf(QPlainTextEdit &text, const QString &inhalt) {
     QString t = inhalt;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.setPlainText(t);
+    tabstoppsSetzen(*text.document(), QFontMetricsF(text.font()), 1);
 }
 
 QString gewaehlteSubstanz(const Hauptform &h) {

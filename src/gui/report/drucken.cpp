@@ -8,14 +8,21 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
+#include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace tarvelin {
@@ -36,16 +43,52 @@ double twipsInPixel(int t, int dpi) {
     return t / 1440.0 * dpi;
 }
 
-/// The scrollable columns (of non-zero width) split into bands that each fit beside the fixed columns.
-std::vector<std::vector<int>> spaltenbaender(const Raster &g, double platz, int dpi) {
+/// The smallest text a grid printout uses, in points. A grid that would need smaller text to fit the page width
+/// is printed at this size over several pages, each beginning with the grid's first column.
+constexpr double KleinsteSchrift = 6.0;
+
+/// How a grid goes onto paper: every length scaled by `faktor`, and the columns before `festeSpalten` repeated
+/// at the left of every page.
+struct Aufteilung {
+    double faktor = 1;
+    int festeSpalten = 0;
+};
+
+double schriftgrad(const QFont &f) {
+    if (f.pointSizeF() > 0)
+        return f.pointSizeF();
+    return f.pixelSize() > 0 ? f.pixelSize() * 72.0 / 96.0 : 9.0;
+}
+
+/// A grid wider than `platz` pixels shrinks to that width, but its text no smaller than `KleinsteSchrift`;
+/// where that is not enough, its first column (the row names) is repeated on every page.
+Aufteilung aufteilung(const Raster &g, double platz, int dpi) {
+    Aufteilung a;
+    a.festeSpalten = std::min(g.fixedCols(), g.cols());
+    double gesamt = 0;
+    for (int c = 0; c < g.cols(); ++c)
+        gesamt += std::max(0.0, twipsInPixel(g.colWidthTwips(c), dpi));
+    if (gesamt <= platz || gesamt <= 0)
+        return a;
+    const double passend = platz / gesamt;
+    const double kleinster = std::min(1.0, KleinsteSchrift / schriftgrad(g.font()));
+    a.faktor = std::max(passend, kleinster);
+    if (passend < kleinster && g.cols() > 1)
+        a.festeSpalten = std::max(a.festeSpalten, 1);
+    return a;
+}
+
+/// The scrollable columns (of non-zero width) split into bands that each fit beside the repeated columns.
+std::vector<std::vector<int>> spaltenbaender(const Raster &g, const Aufteilung &a, double platz, int dpi) {
     std::vector<std::vector<int>> baender;
     std::vector<int> band;
     double breite = 0;
-    for (int c = g.fixedCols(); c < g.cols(); ++c) {
-        const double w = twipsInPixel(g.colWidthTwips(c), dpi);
+    for (int c = a.festeSpalten; c < g.cols(); ++c) {
+        const double w = twipsInPixel(g.colWidthTwips(c), dpi) * a.faktor;
         if (w <= 0)
             continue;
-        if (!band.empty() && breite + w > platz) {
+        // Half a pixel of slack: a grid scaled to the page width fills it exactly.
+        if (!band.empty() && breite + w > platz + 0.5) {
             baender.push_back(band);
             band.clear();
             breite = 0;
@@ -106,17 +149,20 @@ int Rasterseitendrucker::seite(const Seitenrahmen &rahmen) {
     const QRectF flaeche(QPointF(rahmen.zeichenLinks, rahmen.zeichenOben),
                          QPointF(rahmen.zeichenRechts, rahmen.zeichenUnten));
     const int festeZeilen = std::min(g.fixedRows(), g.rows());
-    const int festeSpalten = std::min(g.fixedCols(), g.cols());
+    const Aufteilung a = aufteilung(g, flaeche.width(), dx);
+    const int festeSpalten = a.festeSpalten;
+    const auto breite = [&](int c) { return twipsInPixel(g.colWidthTwips(c), dx) * a.faktor; };
+    const auto hoeheVon = [&](int r) { return twipsInPixel(g.rowHeightTwips(r), dy) * a.faktor; };
     if (m_zeile < 0)
         m_zeile = festeZeilen;
 
     double festeBreite = 0;
     for (int c = 0; c < festeSpalten; ++c)
-        festeBreite += twipsInPixel(g.colWidthTwips(c), dx);
+        festeBreite += breite(c);
     double festeHoehe = 0;
     for (int r = 0; r < festeZeilen; ++r)
-        festeHoehe += twipsInPixel(g.rowHeightTwips(r), dy);
-    const auto baender = spaltenbaender(g, flaeche.width() - festeBreite, dx);
+        festeHoehe += hoeheVon(r);
+    const auto baender = spaltenbaender(g, a, flaeche.width() - festeBreite, dx);
     if (m_band >= int(baender.size()))
         return -1;
 
@@ -134,7 +180,7 @@ int Rasterseitendrucker::seite(const Seitenrahmen &rahmen) {
     double hoehe = festeHoehe;
     int r = m_zeile;
     while (r < g.rows()) {
-        const double h = twipsInPixel(g.rowHeightTwips(r), dy);
+        const double h = hoeheVon(r);
         if (r > m_zeile && hoehe + h > flaeche.height())
             break;
         zeilen.push_back(r);
@@ -147,16 +193,17 @@ int Rasterseitendrucker::seite(const Seitenrahmen &rahmen) {
     QPen linie(Qt::black);
     linie.setWidthF(std::max(1.0, dx / 200.0));
     p.setPen(linie);
-    const QFont schrift(g.font(), p.device());
-    const double rand = twipsInPixel(45, dx);
+    QFont schrift(g.font(), p.device());
+    schrift.setPointSizeF(schriftgrad(g.font()) * a.faktor);
+    const double rand = twipsInPixel(45, dx) * a.faktor;
     double y = flaeche.top();
     for (int zr : zeilen) {
-        const double h = twipsInPixel(g.rowHeightTwips(zr), dy);
+        const double h = hoeheVon(zr);
         if (h <= 0)
             continue; // a row of height 0 is hidden on screen and on paper
         double x = flaeche.left();
         for (int zs : spalten) {
-            const double w = twipsInPixel(g.colWidthTwips(zs), dx);
+            const double w = breite(zs);
             zelleZeichnen(p, g, zr, zs, QRectF(x, y, w, h), schrift, rand);
             x += w;
         }
@@ -241,17 +288,17 @@ bool PrintGrid(QPrinter &printer, Raster &grid, float links, float oben, float r
     return true;
 }
 
-bool PrintPictureToFitPage(QPrinter &printer, const QImage &bild) {
-    if (bild.isNull() || bild.width() <= 0 || bild.height() <= 0)
-        return false;
-    printer.setPageOrientation(bild.height() >= bild.width() ? QPageLayout::Portrait : QPageLayout::Landscape);
+namespace {
 
-    // HIMETRIC: hundredths of a millimetre. A picture without a resolution of its own counts at 96 dpi.
-    const double bildDpmX = bild.dotsPerMeterX() > 0 ? bild.dotsPerMeterX() : 96 / 0.0254;
-    const double bildDpmY = bild.dotsPerMeterY() > 0 ? bild.dotsPerMeterY() : 96 / 0.0254;
-    const double bildBreite = bild.width() / bildDpmX * 1e5;
-    const double bildHoehe = bild.height() / bildDpmY * 1e5;
-    const double bildVerhaeltnis = bildBreite / bildHoehe;
+/// Prints one picture of `groesse` (HIMETRIC) on one page: portrait when it is at least as high as wide, else
+/// landscape; at the top-left corner of the printable area, as large as the area allows undistorted. `malen`
+/// draws it into the given rectangle of printer pixels.
+bool aufSeiteEinpassen(QPrinter &printer, QSizeF groesse,
+                       const std::function<void(QPainter &, const QRectF &)> &malen) {
+    if (groesse.width() <= 0 || groesse.height() <= 0)
+        return false;
+    printer.setPageOrientation(groesse.height() >= groesse.width() ? QPageLayout::Portrait : QPageLayout::Landscape);
+    const double bildVerhaeltnis = groesse.width() / groesse.height();
 
     const QRectF seite = printer.pageRect(QPrinter::DevicePixel);
     const int dx = printer.logicalDpiX();
@@ -272,10 +319,39 @@ bool PrintPictureToFitPage(QPrinter &printer, const QImage &bild) {
     QPainter maler;
     if (!maler.begin(&printer))
         return false;
-    maler.setRenderHint(QPainter::SmoothPixmapTransform);
-    maler.drawImage(QRectF(0, 0, breite / 2540.0 * dx, hoehe / 2540.0 * dy), bild);
+    malen(maler, QRectF(0, 0, breite / 2540.0 * dx, hoehe / 2540.0 * dy));
     maler.end();
     return true;
+}
+
+} // namespace
+
+bool PrintPictureToFitPage(QPrinter &printer, const QImage &bild) {
+    if (bild.isNull())
+        return false;
+    // HIMETRIC: hundredths of a millimetre. A picture without a resolution of its own counts at 96 dpi.
+    const double bildDpmX = bild.dotsPerMeterX() > 0 ? bild.dotsPerMeterX() : 96 / 0.0254;
+    const double bildDpmY = bild.dotsPerMeterY() > 0 ? bild.dotsPerMeterY() : 96 / 0.0254;
+    const QSizeF groesse(bild.width() / bildDpmX * 1e5, bild.height() / bildDpmY * 1e5);
+    return aufSeiteEinpassen(printer, groesse, [&bild](QPainter &maler, const QRectF &ziel) {
+        maler.setRenderHint(QPainter::SmoothPixmapTransform);
+        maler.drawImage(ziel, bild);
+    });
+}
+
+bool PrintPictureToFitPage(QPrinter &printer, QGraphicsView &bild) {
+    if (!bild.scene())
+        return false;
+    // The view's size counts at 96 dpi, as its picture on the clipboard does.
+    const QSizeF groesse(bild.width() / 96.0 * 2540.0, bild.height() / 96.0 * 2540.0);
+    return aufSeiteEinpassen(printer, groesse, [&bild](QPainter &maler, const QRectF &ziel) {
+        // The scene is drawn into the printer's painter: its lines and text at the printer's resolution.
+        maler.setRenderHint(QPainter::Antialiasing);
+        maler.setRenderHint(QPainter::TextAntialiasing);
+        const QRectF quelle = bild.mapToScene(bild.viewport()->rect()).boundingRect();
+        maler.fillRect(ziel, Qt::white);
+        bild.scene()->render(&maler, ziel, quelle, Qt::IgnoreAspectRatio);
+    });
 }
 
 QString zielgehaltText(const Module1 &m, char trenner) {
@@ -296,6 +372,34 @@ bool druckerOhneDialog(QPrinter &printer, QWidget *eltern) {
     return Plattform::aktuell().druckdialog(printer, eltern);
 }
 
+void tabstoppsSetzen(QTextDocument &dokument, const QFontMetricsF &masse, double einheit) {
+    // The first stop lies past the longest text before a line's first TAB, so that every second field starts at
+    // one position and none touches its name; further TABs go to regular stops after it.
+    double laengste = 0;
+    for (QTextBlock b = dokument.begin(); b.isValid(); b = b.next()) {
+        const QString zeile = b.text();
+        const qsizetype tab = zeile.indexOf(QLatin1Char('\t'));
+        if (tab >= 0)
+            laengste = std::max(laengste, masse.horizontalAdvance(zeile.left(tab)));
+    }
+    const double zeichen = masse.horizontalAdvance(QLatin1Char('0'));
+    const double erster = (laengste + 3 * zeichen) / einheit;
+    const double abstand = 10 * zeichen / einheit;
+    QList<QTextOption::Tab> stopps;
+    for (int i = 0; i < 32; ++i)
+        stopps << QTextOption::Tab(erster + i * abstand, QTextOption::LeftTab);
+    QTextOption option = dokument.defaultTextOption();
+    option.setTabs(stopps);
+    option.setTabStopDistance(abstand);
+    dokument.setDefaultTextOption(option);
+    // A printout lays out a copy of the document, which keeps the blocks' formats.
+    QTextBlockFormat format;
+    format.setTabPositions(stopps);
+    QTextCursor alles(&dokument);
+    alles.select(QTextCursor::Document);
+    alles.mergeBlockFormat(format);
+}
+
 void textDrucken(const QString &text, bool auswahl, QTextEdit &traeger, QWidget *eltern) {
     QPrinter printer(QPrinter::HighResolution);
     // With text selected the dialog offers the selection preselected; the whole text is printed all the same.
@@ -307,16 +411,20 @@ void textDrucken(const QString &text, bool auswahl, QTextEdit &traeger, QWidget 
     if (!printer.isValid())
         return;
     traeger.setPlainText(text);
+    // The printer's layout takes tab positions in pixels at 96 dpi and scales them to its own resolution.
+    tabstoppsSetzen(*traeger.document(), QFontMetricsF(traeger.document()->defaultFont(), &printer),
+                    printer.logicalDpiX() / 96.0);
     traeger.document()->print(&printer);
 }
 
-void diagrammDrucken(QWidget &diagramm, QLabel &bildhalter, QWidget *eltern) {
+void diagrammDrucken(QGraphicsView &diagramm, QLabel &bildhalter, QWidget *eltern) {
     QClipboard *ablage = QApplication::clipboard();
     ablage->setPixmap(diagramm.grab());
     bildhalter.setPixmap(ablage->pixmap());
+    // The printout draws the chart itself rather than its screen picture, so that it is sharp on paper.
     QPrinter printer(QPrinter::HighResolution);
     if (druckerOhneDialog(printer, eltern))
-        PrintPictureToFitPage(printer, bildhalter.pixmap().toImage());
+        PrintPictureToFitPage(printer, diagramm);
 }
 
 void rasterKopieren(Raster &g) {

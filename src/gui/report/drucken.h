@@ -6,8 +6,11 @@
 #include <cstdint>
 
 class QLabel;
+class QFontMetricsF;
+class QGraphicsView;
 class QPainter;
 class QPrinter;
+class QTextDocument;
 class QTextEdit;
 class QWidget;
 
@@ -36,11 +39,12 @@ struct Seitenrahmen {
 Seitenrahmen seitenrahmen(const QPrinter &printer, float links, float oben, float rechts, float unten);
 
 /// Prints a grid page by page into the drawing rectangle of a `Seitenrahmen`: the fixed rows at the top and the
-/// fixed columns at the left of every page, then as many scrollable rows as fit; a grid wider than the page goes
-/// on in further pages, column band after column band (all rows of a band before the next band). Cells appear
-/// as on screen: their widths and heights in twips (1440 per inch of paper), text, alignment, bold, background
-/// and grid lines; columns of width 0 are left out. It reads the grid while printing, so the grid must not
-/// change between the query and the finish.
+/// fixed columns at the left of every page, then as many scrollable rows as fit. Cells appear as on screen:
+/// their widths and heights in twips (1440 per inch of paper), text, alignment, bold, background and grid lines;
+/// columns of width 0 are left out. A grid wider than the drawing rectangle is scaled down to its width, text
+/// included, but not below a text size of 6 points; a grid still too wide goes on in further pages, column band
+/// after column band (all rows of a band before the next band), each page beginning with the first column. It reads the
+/// grid while printing, so the grid must not change between the query and the finish.
 class Rasterseitendrucker {
 public:
     /// The answer to the query of a grid that can print itself.
@@ -77,6 +81,9 @@ bool PrintGrid(QPrinter &printer, Raster &grid, float links, float oben, float r
 /// margins. Returns false for a picture without width or height, or when the printer could not be started;
 /// nothing is printed then.
 bool PrintPictureToFitPage(QPrinter &printer, const QImage &bild);
+/// The same for what a view (a chart) shows, its size taken at 96 dpi; its scene is drawn into the printer's
+/// painter, so that its lines and text come out at the printer's resolution.
+bool PrintPictureToFitPage(QPrinter &printer, QGraphicsView &bild);
 
 // What the report window and the scenario detail windows share of printing and copying their views.
 
@@ -87,12 +94,18 @@ QString druckTitel(const QString &substanz, const QString &fischname, const Modu
 /// The printer of a table or chart printout: the system's default printer, or where there is none the one
 /// chosen in the print dialog. False when that dialog was cancelled.
 bool druckerOhneDialog(QPrinter &printer, QWidget *eltern);
+/// Sets the tab stops of a report text: the first a little past the longest text before a line's first TAB
+/// (measured with `masse`), then regular stops, so that a TAB never joins two fields and every line's second
+/// field starts at one position. Lengths measured are divided by `einheit` (the printer's resolution over
+/// 96 dpi, for a printer's layout; 1 on screen).
+void tabstoppsSetzen(QTextDocument &dokument, const QFontMetricsF &masse, double einheit);
 /// The text printout: the print dialog (its choice to print the selection preselected when `auswahl`), then
 /// `text` whole in the font of the never-shown print buffer `traeger`, which receives it. A cancelled dialog
 /// prints nothing and says nothing.
 void textDrucken(const QString &text, bool auswahl, QTextEdit &traeger, QWidget *eltern);
-/// The chart printout: the chart's picture onto the clipboard and into the picture holder, then on one page.
-void diagrammDrucken(QWidget &diagramm, QLabel &bildhalter, QWidget *eltern);
+/// The chart printout: the chart's picture onto the clipboard and into the picture holder, then the chart
+/// itself, drawn at the printer's resolution, on one page.
+void diagrammDrucken(QGraphicsView &diagramm, QLabel &bildhalter, QWidget *eltern);
 /// Copies a grid's clipboard text, after clearing the clipboard; reading it leaves the last cell current.
 void rasterKopieren(Raster &g);
 /// Copies a chart's picture, after clearing the clipboard.
