@@ -1,3 +1,4 @@
+#include "gui/common/plattform.h"
 #include "gui/common/raster.h"
 #include "gui/report/drucken.h"
 #include "pdfausgabe.h"
@@ -6,7 +7,9 @@
 #include <QFile>
 #include <QImage>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -258,6 +261,37 @@ private slots:
         QVERIFY(qAbs(schwarz.top() - bereich.top() * dpi) <= 2);
         QVERIFY2(qAbs(schwarz.width() - w * dpi) <= 2, qPrintable(QString::number(schwarz.width())));
         QVERIFY2(qAbs(schwarz.height() - h * dpi) <= 2, qPrintable(QString::number(schwarz.height())));
+    }
+
+    /// The text printout's dialog offers no page numbers, and the selection only when there is one.
+    void druckdialogOhneSeitenzahlen_data() {
+        QTest::addColumn<bool>("auswahl");
+        QTest::newRow("nothing selected") << false;
+        QTest::newRow("text selected") << true;
+    }
+    void druckdialogOhneSeitenzahlen() {
+        QFETCH(bool, auswahl);
+        QPrinter p(QPrinter::HighResolution);
+        p.setPrintRange(auswahl ? QPrinter::Selection : QPrinter::AllPages);
+        QPrintDialog dialog(&p);
+        druckdialogEinrichten(dialog);
+        dialog.show();
+        QTRY_VERIFY(dialog.isVisible());
+        const auto sichtbar = [&dialog](const char *name) {
+            auto *w = dialog.findChild<QWidget *>(QStringLiteral("gbPrintRange"))->findChild<QWidget *>(name);
+            return w && !w->isHidden();
+        };
+        QVERIFY(!sichtbar("printRange"));
+        QVERIFY(!sichtbar("from"));
+        QVERIFY(!sichtbar("to"));
+        QVERIFY(!sichtbar("pagesRadioButton"));
+        QVERIFY(!sichtbar("printCurrentPage"));
+        QVERIFY(sichtbar("printAll"));
+        QCOMPARE(sichtbar("printSelection"), auswahl);
+        if (auswahl)
+            QVERIFY(dialog.findChild<QRadioButton *>("printSelection")->isChecked());
+        QVERIFY(!dialog.testOption(QAbstractPrintDialog::PrintPageRange));
+        dialog.reject();
     }
 
     void leeresBildDrucktNichts() {

@@ -6,6 +6,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRadioButton>
 #include <QUrl>
 
 namespace tarvelin {
@@ -38,12 +39,29 @@ bool DesktopPlattform::frage(const QString &text) {
     return box.exec() == QMessageBox::Yes;
 }
 
+void druckdialogEinrichten(QPrintDialog &dialog) {
+    const bool auswahl = dialog.printer() && dialog.printer()->printRange() == QPrinter::Selection;
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, auswahl);
+    // Qt's own dialog on this platform keeps offering page numbers whatever the options say: the controls of
+    // its print-range box are taken out by name.
+    QWidget *bereich = dialog.findChild<QWidget *>(QStringLiteral("gbPrintRange"));
+    if (!bereich)
+        return;
+    for (const char *name : {"printRange", "from", "label_3", "to", "pagesRadioButton", "pagesLineEdit",
+                             "printCurrentPage"})
+        if (auto *w = bereich->findChild<QWidget *>(QLatin1String(name)))
+            w->setVisible(false);
+    if (auto *w = bereich->findChild<QRadioButton *>(QStringLiteral("printSelection")))
+        w->setVisible(auswahl);
+}
+
 bool DesktopPlattform::druckdialog(QPrinter &printer, QWidget *eltern) {
     QPrintDialog dialog(&printer, eltern);
     // No page-number choice; the choice to print the selection is offered, preselected, when the caller set
     // the selection range.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, printer.printRange() == QPrinter::Selection);
+    druckdialogEinrichten(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

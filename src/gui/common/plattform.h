@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QPrintDialog;
 class QPrinter;
 class QWidget;
 
@@ -42,5 +43,9 @@ public:
     bool hatStandarddrucker() override;
     bool oeffneDatei(const QString &pfad) override;
 };
+
+/// Sets up a print dialog as the text printouts want it: no page numbers to choose; the choice to print the
+/// selection only when its printer's print range is the selection, which the dialog then preselects.
+void druckdialogEinrichten(QPrintDialog &dialog);
 
 } // namespace tarvelin
