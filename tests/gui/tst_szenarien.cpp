@@ -629,6 +629,48 @@ private slots:
         QVERIFY(r->AllScnErgebnis->isHidden());
     }
 
+    /// The full report's text lies below the substance and species line that its view shows.
+    void vollberichtUnterDenBeschriftungen() {
+        TestPlattform::Installiert p;
+        Fenster f(Alpha);
+        f->findChild<QPushButton *>("Optimierung2")->click();
+        Report *r = f.report();
+        QVERIFY(r);
+        r->findChild<QPushButton *>("Command3")->click();
+        const QWidget *text = r->findChild<QWidget *>("Bericht");
+        QVERIFY(text && !text->isHidden());
+        for (const char *name : {"Label1", "Label2", "TextSubstanz", "TextFischname", "TextFischname2"}) {
+            const QWidget *w = r->findChild<QWidget *>(name);
+            QVERIFY2(w && !w->isHidden(), name);
+            QVERIFY2(w->geometry().bottom() < text->geometry().top(), name);
+        }
+    }
+
+    /// "Details" of a row whose window the user minimized shows it normally again, in front.
+    void detailsHoltMinimiertesFenster() {
+        TestPlattform::Installiert p;
+        Fenster f(Beta);
+        f->findChild<QPushButton *>("Optimierung2")->click();
+        const auto details = [&f](int index) {
+            for (QPushButton *k : f.report()->findChildren<QPushButton *>("Command4"))
+                if (k->property("Index").toInt() == index)
+                    return k;
+            return static_cast<QPushButton *>(nullptr);
+        };
+        QVERIFY(details(1));
+        details(1)->click();
+        ReportSingle *d = f.detail(2);
+        QVERIFY(d && d->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        d->showMinimized();
+        QTRY_VERIFY(d->isMinimized());
+        details(1)->click();
+        QCOMPARE(f.detail(2), d);
+        QTRY_VERIFY(!d->isMinimized());
+        QVERIFY(d->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), d);
+    }
+
     void vollberichtOhneBetrachter() {
         TestPlattform::Installiert p;
         p->oeffnenGelingt = false;

@@ -32,7 +32,7 @@ QPushButton *knopf(QWidget *eltern, const char *name, const QString &text, QRect
 void Berichtsansichten::baueAnsichten(QWidget *fenster, QPlainTextEdit *&text, const char *textName,
                                       const Szenarioteile *szenario) {
     fenster->setFixedSize(920, 600);
-    const QRect ansicht(10, 46, 900, 490);
+    const QRect ansicht = ansichtsflaeche();
 
     text = steuerelement<QPlainTextEdit>(fenster, textName, QRect(10, 10, 900, 526));
     QFont courier(QStringLiteral("Courier New"));
@@ -90,6 +90,10 @@ void Berichtsansichten::baueAnsichten(QWidget *fenster, QPlainTextEdit *&text, c
     Drucken = knopf(fenster, "Drucken", QStringLiteral("Print"), QRect(440, y, 150, 32));
     Kopieren = knopf(fenster, "Kopieren", QStringLiteral("Copy into Clipboard"), QRect(600, y, 150, 32));
     Fertig = knopf(fenster, "Fertig", QStringLiteral("Done"), QRect(760, y, 150, 32));
+}
+
+QRect Berichtsansichten::ansichtsflaeche() {
+    return {10, 46, 900, 490};
 }
 
 void Berichtsansichten::diagrammartenEintragen() {

@@ -50,6 +50,8 @@ protected:
     /// is their stacking and focus order.
     void baueAnsichten(QWidget *fenster, QPlainTextEdit *&text, const char *textName,
                        const Szenarioteile *szenario = nullptr);
+    /// Where the table and the chart lie: below the line of the substance and species boxes.
+    static QRect ansichtsflaeche();
     /// Empties Combo1 and enters the two chart kinds, none selected, without a signal.
     void diagrammartenEintragen();
     /// The head line boxes from the main window's substance and species and the run's targets.

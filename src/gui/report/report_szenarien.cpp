@@ -166,6 +166,8 @@ void Report::Command3_Click() {
                          Infoscreen::herstellerzeile().toStdString(), Infoscreen::versionsdatum(m_m).toStdString()));
         const Vollbericht v = vollberichtSchreiben(m_m, Kopfzeilen.toStdString(), Zusammenfassung.toStdString());
         setBerichtText(q(v.Bericht));
+        // Below the substance and species line, which this view shows too.
+        Bericht->setGeometry(ansichtsflaeche());
         Bericht->show();
         dateifehlerMelden(v.Fehler);
         const QString pfad = q(berichtTxtPfad(m_m).string());
@@ -220,6 +222,8 @@ void Report::Command4_Click(int Index) {
     }
     fenster->setBerichtNeuText(standard.berichtNeuText());
     fenster->setWindowTitle(q(detailTitel(r, AllScnErgebnis->textMatrix(r, 1).toStdString())));
+    // A window the user minimized comes back as it was before, in front.
+    fenster->setWindowState(fenster->windowState() & ~Qt::WindowMinimized);
     fenster->show();
     fenster->raise();
     fenster->activateWindow();
