@@ -7,6 +7,7 @@
 #include "gui/mainwindow/hauptform.h"
 #include "gui/report/berichtseingaben.h"
 #include "gui/report/reportfenster.h"
+#include "gui/report/tortenansicht.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -199,6 +200,45 @@ private slots:
         QCOMPARE(naechster.Combo1->count(), 2);
         QVERIFY(!naechster.DiagrammAktiv);
         QVERIFY(sichtbar(naechster.Bericht));
+    }
+
+    /// Six slices in six colours that differ in grey too; a drawing without slices keeps title and footnote.
+    void tortenstueckeUnterscheidbar() {
+        Tortenansicht t;
+        t.resize(600, 400);
+        Tortendiagramm d;
+        d.Titel = "Dietary load regarding Carp";
+        d.Fussnote = "Maximum content dietary burden based on S1 is 0.000 mg/kg.";
+        for (int i = 0; i < 6; ++i)
+            d.Stuecke.push_back({"Slice " + std::to_string(i), 6.0 - i});
+        t.zeigen(d);
+        const QList<QColor> farben = t.farben();
+        QCOMPARE(farben.size(), 6);
+        QList<int> grau;
+        for (const QColor &c : farben)
+            grau << qGray(c.rgb());
+        std::sort(grau.begin(), grau.end());
+        for (int i = 1; i < grau.size(); ++i)
+            QVERIFY2(grau[i] - grau[i - 1] >= 25, qPrintable(QString::number(grau[i])));
+
+        Tortendiagramm leer;
+        leer.Titel = d.Titel;
+        leer.Fussnote = d.Fussnote;
+        t.zeigen(leer);
+        QVERIFY(t.werte().isEmpty());
+        QCOMPARE(t.titel(), QString::fromStdString(*d.Titel));
+        QCOMPARE(t.fussnote(), QString::fromStdString(d.Fussnote));
+        // Both are drawn: the picture of the empty chart has dark pixels at its top and its bottom.
+        const QImage bild = t.grab().toImage();
+        const auto dunkelInZeilen = [&bild](int von, int bis) {
+            for (int y = von; y < bis; ++y)
+                for (int x = 0; x < bild.width(); ++x)
+                    if (qGray(bild.pixel(x, y)) < 128)
+                        return true;
+            return false;
+        };
+        QVERIFY(dunkelInZeilen(0, bild.height() / 8));
+        QVERIFY(dunkelInZeilen(bild.height() * 7 / 8, bild.height()));
     }
 
     void kopieren_data() {

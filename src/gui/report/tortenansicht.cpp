@@ -6,7 +6,19 @@
 #include <QPieSeries>
 #include <QPieSlice>
 
+#include <array>
+
 namespace tarvelin {
+
+namespace {
+
+/// The slices' colours, largest slice first: six hues that also differ clearly in lightness (grey values about
+/// 26, 121, 222, 75, 158 and 190), so that the slices can be told apart in grey print too; neighbouring slices
+/// differ most.
+const std::array<QColor, 6> Stueckfarben{QColor(0x0b, 0x1a, 0x3f), QColor(0xe6, 0x55, 0x0d), QColor(0xfe, 0xe0, 0x8b),
+                                         QColor(0xb2, 0x18, 0x2b), QColor(0x6b, 0xae, 0xd6), QColor(0xca, 0xb2, 0xd6)};
+
+} // namespace
 
 Tortenansicht::Tortenansicht(QWidget *parent) : QChartView(parent) {
     auto *diagramm = new QChart;
@@ -26,8 +38,11 @@ void Tortenansicht::zeigen(const Tortendiagramm &d) {
     if (d.Titel)
         chart()->setTitle(QString::fromStdString(*d.Titel));
     m_reihe->clear();
-    for (const Tortenstueck &s : d.Stuecke)
-        m_reihe->append(QString::fromStdString(s.Beschriftung), s.Wert);
+    for (const Tortenstueck &s : d.Stuecke) {
+        QPieSlice *stueck = m_reihe->append(QString::fromStdString(s.Beschriftung), s.Wert);
+        stueck->setBrush(Stueckfarben[std::size_t(m_reihe->count() - 1) % Stueckfarben.size()]);
+        stueck->setBorderColor(Qt::white);
+    }
     m_fussnote->setText(QString::fromStdString(d.Fussnote));
     fussnoteSetzen();
 }
@@ -44,6 +59,13 @@ QStringList Tortenansicht::beschriftungen() const {
     QStringList l;
     for (const QPieSlice *s : m_reihe->slices())
         l << s->label();
+    return l;
+}
+
+QList<QColor> Tortenansicht::farben() const {
+    QList<QColor> l;
+    for (const QPieSlice *s : m_reihe->slices())
+        l << s->brush().color();
     return l;
 }
 

@@ -3,6 +3,7 @@
 #include "core/report/diagramm.h"
 
 #include <QChartView>
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,8 @@ public:
     QString fussnote() const;
     /// The slice labels as shown, in order.
     QStringList beschriftungen() const;
+    /// The slice colours, in order.
+    QList<QColor> farben() const;
     /// The slice values, in order.
     QList<double> werte() const;
 
