@@ -9,8 +9,8 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QRadioButton>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -339,6 +340,15 @@ private slots:
         QVERIFY(m.Fischfutter2.empty());
         QCOMPARE(s.hauptform()->Fischfutter2->isVisibleTo(s.hauptform()), !einfach);
         QCOMPARE(s.hauptform()->width(), einfach ? twips(9000) : s.hauptform()->width());
+        // It takes the start screen's place in the middle of the screen, whole on it.
+        QWidget *h = s.hauptform();
+        const QRect bildschirm = h->screen()->availableGeometry();
+        if (h->frameGeometry().width() <= bildschirm.width() && h->frameGeometry().height() <= bildschirm.height()) {
+            QTRY_VERIFY(qAbs(h->frameGeometry().center().x() - bildschirm.center().x()) <= 2);
+            QVERIFY(bildschirm.contains(h->frameGeometry()));
+        } else {
+            QVERIFY(bildschirm.contains(h->frameGeometry().topLeft()));
+        }
     }
 
     void startMitKaputterDatei() {
@@ -936,6 +946,31 @@ private slots:
         QCOMPARE(w.m.WerteListe.wert(101, 120), 0.5);
         w->alle_rein->click();
         QCOMPARE(w->Fischfutter2->count(), 120);
+    }
+
+    /// The start screen and the about box have no title bar, stand in the middle of the screen and are closed
+    /// by their buttons.
+    void ohneTitelleisteMittig_data() {
+        QTest::addColumn<QString>("fenster");
+        QTest::newRow("start screen") << "Infoscreen";
+        QTest::newRow("about box") << "Ueber";
+    }
+    void ohneTitelleisteMittig() {
+        QFETCH(QString, fenster);
+        Module1 m;
+        std::unique_ptr<QWidget> w;
+        if (fenster == "Infoscreen")
+            w = std::make_unique<Infoscreen>(m);
+        else
+            w = std::make_unique<Ueber>(m);
+        QVERIFY(w->windowFlags().testFlag(Qt::FramelessWindowHint));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QPoint mitte = w->screen()->availableGeometry().center();
+        QTRY_VERIFY2((w->frameGeometry().center() - mitte).manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("%1,%2").arg(w->frameGeometry().center().x()).arg(mitte.x())));
+        w->findChild<QPushButton *>(fenster == "Infoscreen" ? "Command2" : "Command1")->click();
+        QTRY_VERIFY(!w->isVisible());
     }
 };
 

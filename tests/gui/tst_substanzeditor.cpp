@@ -139,6 +139,7 @@ private slots:
     void sucheSchliesstZelleneditoren_data();
     void sucheSchliesstZelleneditoren();
     void einfacherModus();
+    void einfacherModusDetailsknopfFrei();
     void beendenImEditor();
     void speichernImEditor();
     void wiederherstellenImEditor();
@@ -487,6 +488,24 @@ void TstSubstanzeditor::einfacherModus() {
     QCOMPARE(w.f->width(), twips(9000));
     QCOMPARE(w.f->Fischmehl->y(), twips(3600));
     QCOMPARE(w.f->Image1->x(), twips(7840));
+}
+
+/// After the editor's Done in the simple layout the fish-meal box stands lower; "Show details" keeps clear of it.
+void TstSubstanzeditor::einfacherModusDetailsknopfFrei() {
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"), true);
+    QVERIFY(w.geladen);
+    const auto knopf = [&w](const char *name) { return w.f->findChild<QPushButton *>(name); };
+    auto *fischmehl = w.f->findChild<QComboBox *>("Fischmehl");
+    auto *details = knopf("Command1");
+    QVERIFY(fischmehl && details);
+    for (const char *ende : {"Abbrechen", "Ende"}) {
+        knopf("Edit")->click();
+        knopf(ende)->click();
+        QVERIFY(fischmehl->isVisible() && details->isVisible());
+        QVERIFY2(!fischmehl->geometry().intersects(details->geometry()), ende);
+        QVERIFY(details->geometry().bottom() < w.f->height());
+    }
 }
 
 void TstSubstanzeditor::beendenImEditor() {

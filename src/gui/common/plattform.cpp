@@ -49,8 +49,8 @@ void druckdialogEinrichten(QPrintDialog &dialog) {
     QWidget *bereich = dialog.findChild<QWidget *>(QStringLiteral("gbPrintRange"));
     if (!bereich)
         return;
-    for (const char *name : {"printRange", "from", "label_3", "to", "pagesRadioButton", "pagesLineEdit",
-                             "printCurrentPage"})
+    for (const char *name :
+         {"printRange", "from", "label_3", "to", "pagesRadioButton", "pagesLineEdit", "printCurrentPage"})
         if (auto *w = bereich->findChild<QWidget *>(QLatin1String(name)))
             w->setVisible(false);
     if (auto *w = bereich->findChild<QRadioButton *>(QStringLiteral("printSelection")))

@@ -15,6 +15,7 @@ Infoscreen::Infoscreen(Module1 &m, QWidget *parent) : QWidget(parent), m_m(m) {
     setObjectName(QStringLiteral("Infoscreen"));
     setWindowTitle(QString());
     setFixedSize(twips(6600), twips(3600));
+    ohneTitelleiste(*this);
 
     Picture1 = logoFeld(this, 360, 1800);
     Label1 = angabenzeile(this, "Label1", 2520, 360, 480);
@@ -61,6 +62,11 @@ void Infoscreen::Form_Load() {
     Label4->setText(QString::fromStdString(creditszeile()));
 }
 
+void Infoscreen::showEvent(QShowEvent *e) {
+    mittigStellen(*this);
+    QWidget::showEvent(e);
+}
+
 void Infoscreen::Command1_Click() {
     if (m_hauptform)
         return;
@@ -74,6 +80,8 @@ void Infoscreen::Command1_Click() {
         QCoreApplication::quit();
         return;
     }
+    // The main window takes the start screen's place in the middle of the screen.
+    mittigStellen(*m_hauptform);
     m_hauptform->show();
     m_m.Fischfutter2.leeren();
     m_hauptform->zeigeKomponentenlisten();

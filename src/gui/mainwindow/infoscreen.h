@@ -14,6 +14,7 @@ class Hauptform;
 
 /// The start screen, the program's first window: name, version and build date, START, EXIT and the hidden
 /// SIMPLE. START and SIMPLE load and show the main window, which this screen then owns for the rest of the run.
+/// It has no title bar and stands in the middle of the screen.
 class Infoscreen : public QWidget {
     Q_OBJECT
 public:
@@ -46,6 +47,9 @@ public slots:
 signals:
     /// EXIT ended the program.
     void programmBeendet();
+
+protected:
+    void showEvent(QShowEvent *e) override;
 
 private:
     void Form_Load();

@@ -63,6 +63,10 @@ void einfacheModusRueckkehr(Hauptform &f, bool fertig) {
     oben(f.FischmehlCaption, 3250);
     links(f.Fischmehl, 4000);
     oben(f.Fischmehl, fertig ? 3600 : 3500);
+    // "Show details" keeps clear of the fish-meal box, which may now stand lower.
+    const int unterDemKasten = f.Fischmehl->geometry().bottom() + 1 + twips(60);
+    if (f.Command1->y() < unterDemKasten)
+        f.Command1->move(f.Command1->x(), unterDemKasten);
     links(f.ReportButton, 7000);
     oben(f.ReportButton, 2880);
     links(f.Ergebnis, 7000);

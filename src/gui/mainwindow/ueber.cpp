@@ -5,8 +5,13 @@
 #include "gui/common/handcursor.h"
 #include "gui/common/twips.h"
 
+#include <QFrame>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QSvgRenderer>
+
+#include <algorithm>
 
 namespace tarvelin {
 
@@ -35,6 +40,27 @@ QLabel *angabenzeile(QWidget *fenster, const char *name, int links, int oben, in
     return l;
 }
 
+void ohneTitelleiste(QWidget &fenster) {
+    fenster.setWindowFlag(Qt::FramelessWindowHint);
+    // Without the desktop's frame, a thin line of its own sets the window off from what lies behind it.
+    auto *rand = new QFrame(&fenster);
+    rand->setObjectName(QStringLiteral("Rand"));
+    rand->setFrameShape(QFrame::Box);
+    rand->setGeometry(fenster.rect());
+    rand->lower();
+}
+
+void mittigStellen(QWidget &fenster) {
+    const QScreen *bildschirm = fenster.screen() ? fenster.screen() : QGuiApplication::primaryScreen();
+    if (!bildschirm)
+        return;
+    const QRect flaeche = bildschirm->availableGeometry();
+    QRect r = fenster.frameGeometry();
+    r.moveCenter(flaeche.center());
+    // A window larger than the screen keeps its top-left corner, and so its title bar, on it.
+    fenster.move(std::max(r.left(), flaeche.left()), std::max(r.top(), flaeche.top()));
+}
+
 void titelschrift(QLabel &zeile, double faktor) {
     QFont gross = zeile.font();
     gross.setBold(true);
@@ -46,6 +72,7 @@ Ueber::Ueber(const Module1 &m, QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Ueber"));
     setWindowTitle(QString());
     setFixedSize(twips(6000), twips(3000));
+    ohneTitelleiste(*this);
 
     Picture1 = logoFeld(this, 240, 1440);
     Label1 = angabenzeile(this, "Label1", 1920, 240, 360);
@@ -69,6 +96,11 @@ void Ueber::Form_Load(const Module1 &m) {
     Label2->setText(QString::fromStdString(herstellerzeile()));
     Label3->setText(QString::fromStdString(m.Versionsdatum));
     Label4->setText(QString::fromStdString(creditszeile()));
+}
+
+void Ueber::showEvent(QShowEvent *e) {
+    mittigStellen(*this);
+    QDialog::showEvent(e);
 }
 
 void Ueber::Command1_Click() {

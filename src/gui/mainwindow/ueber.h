@@ -10,7 +10,8 @@ namespace tarvelin {
 struct Module1;
 
 /// The about box: the logo, the program's name with its version, the maker line, the build date and the
-/// credits, and "OK". Shown modeless from the main window's logo and modal from "&About".
+/// credits, and "OK". Shown modeless from the main window's logo and modal from "&About", in the middle of the
+/// screen and without a title bar.
 class Ueber : public QDialog {
     Q_OBJECT
 public:
@@ -26,6 +27,9 @@ public:
 public slots:
     void Command1_Click();
 
+protected:
+    void showEvent(QShowEvent *e) override;
+
 private:
     void Form_Load(const Module1 &m);
 };
@@ -39,6 +43,10 @@ QPixmap logoBild(int pixel);
 QLabel *logoFeld(QWidget *fenster, int rand, int seite);
 /// A word-wrapping line named `name` on `fenster`, 3840 twips wide, at `links`, `oben` and `hoehe` high (twips).
 QLabel *angabenzeile(QWidget *fenster, const char *name, int links, int oben, int hoehe);
+/// Takes the desktop's title bar and frame off `fenster` (sized already) and gives it a thin frame of its own.
+void ohneTitelleiste(QWidget &fenster);
+/// Places `fenster` in the middle of its screen.
+void mittigStellen(QWidget &fenster);
 /// Makes `zeile` the title: its font bold and `faktor` times as large.
 void titelschrift(QLabel &zeile, double faktor);
 
