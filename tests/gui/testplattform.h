@@ -15,6 +15,8 @@ class TestPlattform : public Plattform {
 public:
     QStringList infos;
     QStringList fragen;
+    QList<QWidget *> infoEltern;  ///< the window each message was shown over (null: none named)
+    QList<QWidget *> frageEltern; ///< the window each question was asked over
     QList<bool> antworten;      ///< answers to the next questions, in order
     QList<bool> druckantworten; ///< answers to the next print dialogs, in order
     int druckdialoge = 0;
@@ -27,13 +29,15 @@ public:
     /// Runs while an information box would be open (to look at the window behind it).
     std::function<void(const QString &)> beiInfo;
 
-    void info(const QString &text) override {
+    void info(const QString &text, QWidget *eltern = nullptr) override {
         infos << text;
+        infoEltern << eltern;
         if (beiInfo)
             beiInfo(text);
     }
-    bool frage(const QString &text) override {
+    bool frage(const QString &text, QWidget *eltern = nullptr) override {
         fragen << text;
+        frageEltern << eltern;
         return antworten.isEmpty() ? true : antworten.takeFirst();
     }
     bool druckdialog(QPrinter &printer, QWidget *) override;

@@ -639,6 +639,9 @@ private slots:
         QCOMPARE(ende.count(), 1);
         QVERIFY(!h.isVisible());
         QCOMPARE(p->fragen.size(), fragen);
+        // Both questions, the sort question after the save question too, belong to the main window.
+        for (QWidget *eltern : p->frageEltern)
+            QCOMPARE(eltern, &h);
         if (fragen > 0)
             QCOMPARE(p->fragen.at(0), Speicherfrage);
         if (fragen > 1)

@@ -168,7 +168,7 @@ void Komponentenliste::Fertig_Click() {
         m_m.DatenbankGeaendert = true;
         accept();
     } else {
-        Plattform::aktuell().info(QStringLiteral("Please check your changes."));
+        Plattform::aktuell().info(QStringLiteral("Please check your changes."), this);
     }
 }
 
@@ -181,7 +181,8 @@ void Komponentenliste::Neuer_Datensatz_Click() {
     if (!m_katalog.neuerDatensatz()) {
         Plattform::aktuell().info(QStringLiteral("The catalogue holds %1 feed components, as many as the data "
                                                  "base can take. Delete a record before adding a new one.")
-                                      .arg(Katalog::MaxDatenzeilen));
+                                      .arg(Katalog::MaxDatenzeilen),
+                                  this);
         return;
     }
     g->setFocus();
@@ -199,7 +200,7 @@ void Komponentenliste::Loeschen_Click() {
     const int r = g->row();
     if (r < 1 || g->rows() < 2)
         return;
-    if (!Plattform::aktuell().frage(QStringLiteral("Do you really want to delete the selected record?")))
+    if (!Plattform::aktuell().frage(QStringLiteral("Do you really want to delete the selected record?"), this))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     g->setFocus();

@@ -17,6 +17,18 @@ std::unique_ptr<Plattform> &instanz() {
     return p;
 }
 const QString Titel = QStringLiteral("Tarvelin");
+
+/// The window a message box belongs to: the one that asks, else the one in front. Right after an earlier box
+/// has closed no window may be active yet; the box then still goes over the program's modal or visible window.
+QWidget *besitzer(QWidget *eltern) {
+    if (eltern)
+        return eltern->window();
+    if (QWidget *w = QApplication::activeModalWidget())
+        return w;
+    if (QWidget *w = QApplication::activeWindow())
+        return w;
+    return nullptr;
+}
 } // namespace
 
 Plattform &Plattform::aktuell() {
@@ -29,13 +41,13 @@ std::unique_ptr<Plattform> Plattform::installieren(std::unique_ptr<Plattform> p)
     return alt;
 }
 
-void DesktopPlattform::info(const QString &text) {
-    QMessageBox box(QMessageBox::Information, Titel, text, QMessageBox::Ok, QApplication::activeWindow());
+void DesktopPlattform::info(const QString &text, QWidget *eltern) {
+    QMessageBox box(QMessageBox::Information, Titel, text, QMessageBox::Ok, besitzer(eltern));
     box.exec();
 }
 
-bool DesktopPlattform::frage(const QString &text) {
-    QMessageBox box(QMessageBox::NoIcon, Titel, text, QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+bool DesktopPlattform::frage(const QString &text, QWidget *eltern) {
+    QMessageBox box(QMessageBox::NoIcon, Titel, text, QMessageBox::Yes | QMessageBox::No, besitzer(eltern));
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -17,10 +17,11 @@ class Plattform {
 public:
     virtual ~Plattform() = default;
 
-    /// An information box: OK button, information icon, titled "Tarvelin".
-    virtual void info(const QString &text) = 0;
-    /// A question: Yes and No, no icon, titled "Tarvelin". True for Yes.
-    virtual bool frage(const QString &text) = 0;
+    /// An information box: OK button, information icon, titled "Tarvelin"; over the window `eltern` that
+    /// shows it (without one, over the window in front).
+    virtual void info(const QString &text, QWidget *eltern = nullptr) = 0;
+    /// A question: Yes and No, no icon, titled "Tarvelin", over `eltern` as `info`. True for Yes.
+    virtual bool frage(const QString &text, QWidget *eltern = nullptr) = 0;
     /// The print dialog for `printer`; false when the user cancelled.
     virtual bool druckdialog(QPrinter &printer, QWidget *eltern) = 0;
     /// Whether the system has a printer to print on without a dialog.
@@ -37,8 +38,8 @@ public:
 /// The real desktop: QMessageBox, QPrintDialog, QPrinterInfo, QDesktopServices.
 class DesktopPlattform : public Plattform {
 public:
-    void info(const QString &text) override;
-    bool frage(const QString &text) override;
+    void info(const QString &text, QWidget *eltern = nullptr) override;
+    bool frage(const QString &text, QWidget *eltern = nullptr) override;
     bool druckdialog(QPrinter &printer, QWidget *eltern) override;
     bool hatStandarddrucker() override;
     bool oeffneDatei(const QString &pfad) override;

@@ -444,7 +444,7 @@ bool Hauptform::Form_Load() {
     m_m.Datenpfad = m_m.Startverzeichnis / "Input";
 
     if (auto f = lade_Fischarten(m_m, m_m.Datenpfad / Fischartdateiname)) {
-        plattform.info(QString::fromStdString(f->text()));
+        plattform.info(QString::fromStdString(f->text()), this);
         return false;
     }
     Fischarten->clear();
@@ -453,7 +453,7 @@ bool Hauptform::Form_Load() {
     Fischarten->setCurrentIndex(0);
 
     if (auto f = lade_Futtermitteldatei(m_m, m_m.Datenpfad / Futtermitteldateiname)) {
-        plattform.info(QString::fromStdString(f->text()));
+        plattform.info(QString::fromStdString(f->text()), this);
         return false;
     }
     zeigeSchadstoffliste();
@@ -469,7 +469,7 @@ bool Hauptform::Form_Load() {
     lade_Schadstoffwerte();
 
     if (auto f = lade_Fischmehlsorten(m_m, m_m.Datenpfad / Fischmehldateiname)) {
-        plattform.info(QString::fromStdString(f->text()));
+        plattform.info(QString::fromStdString(f->text()), this);
         return false;
     }
     Fischmehl->clear();
@@ -611,18 +611,18 @@ bool Hauptform::beendenFragen() {
     auto &plattform = Plattform::aktuell();
     if (!m_m.DatenbankGeaendert)
         return true;
-    if (!plattform.frage(QStringLiteral("You modified the substance database. Do you want to save?")))
+    if (!plattform.frage(QStringLiteral("You modified the substance database. Do you want to save?"), this))
         return true;
     const auto datei = m_m.Datenpfad / Futtermitteldateiname;
     if (auto f = schreibe_Futtermitteldatei(m_m, datei, dezimaltrenner())) {
         // The changes exist only in memory: stay open so that they are not lost.
-        plattform.info(QString::fromStdString(f->text()));
+        plattform.info(QString::fromStdString(f->text()), this);
         return false;
     }
-    if (!plattform.frage(QStringLiteral("Do you want to sort the data base entries?")))
+    if (!plattform.frage(QStringLiteral("Do you want to sort the data base entries?"), this))
         return true;
     if (auto f = sortiere_Futtermitteldatei(m_m, datei))
-        plattform.info(QString::fromStdString(f->text()));
+        plattform.info(QString::fromStdString(f->text()), this);
     return true;
 }
 
@@ -668,14 +668,14 @@ void Hauptform::closeEvent(QCloseEvent *e) {
 void Hauptform::restore_Click() {
     auto &plattform = Plattform::aktuell();
     ergebnisVerbergen();
-    if (!plattform.frage(QStringLiteral("You want to reset the data base settings?")))
+    if (!plattform.frage(QStringLiteral("You want to reset the data base settings?"), this))
         return;
     // An open editor's grid belongs to the database being replaced; committing it later would write its values
     // into the restored records.
     if (Ende->text() != ExitText)
         Abbrechen_Click();
     if (auto f = stelle_Originaldatenbank_her(m_m)) {
-        plattform.info(QString::fromStdString(f->text()));
+        plattform.info(QString::fromStdString(f->text()), this);
         return;
     }
     zeigeSchadstoffliste();
@@ -689,7 +689,7 @@ void Hauptform::save_Click() {
     if (Ende->text() != ExitText)
         editorFertig();
     if (auto f = schreibe_Futtermitteldatei(m_m, m_m.Datenpfad / Futtermitteldateiname, dezimaltrenner())) {
-        Plattform::aktuell().info(QString::fromStdString(f->text()));
+        Plattform::aktuell().info(QString::fromStdString(f->text()), this);
         return;
     }
     Futterliste_aktualisieren();

@@ -78,7 +78,7 @@ bool Hauptform::EinfacheOptimierung() {
 
     if (m_m.Fischfutter2.empty()) {
         faerben(Label1, QColor(255, 0, 0));
-        Plattform::aktuell().info(QStringLiteral("Please add components."));
+        Plattform::aktuell().info(QStringLiteral("Please add components."), this);
         faerben(Label1, QColor(0, 0, 0));
         ergebnisVerbergen();
         return false;
@@ -92,14 +92,15 @@ bool Hauptform::EinfacheOptimierung() {
     zeigeKomponentenlisten(); // the model builder filled the chosen list's hidden data
     if (m_m.Modell.Rueckstandssumme == 0.0) {
         Plattform::aktuell().info(QStringLiteral("The residue values of substances are possiblibly all zero. "
-                                                 "Check the pollutants value and try again."));
+                                                 "Check the pollutants value and try again."),
+                                  this);
         ergebnisVerbergen();
         return false;
     }
 
     Rechnen(m_m, MinMax->currentIndex());
     if (!m_m.Ergebnis.Loesbar) {
-        Plattform::aktuell().info(QStringLiteral("The problem is not solvable. Add more or try different components."));
+        Plattform::aktuell().info(QStringLiteral("The problem is not solvable. Add more or try different components."), this);
         ergebnisVerbergen();
         return false;
     }

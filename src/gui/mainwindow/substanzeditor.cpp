@@ -193,7 +193,7 @@ void Hauptform::Add_Click() {
     Module1 &m = m_m;
     const int n = m.AnzahlFuttermittel;
     if (!Bearbeiten && !substanzPlatz(m)) {
-        Plattform::aktuell().info(QString::fromUtf8(MeldungSubstanzenVoll));
+        Plattform::aktuell().info(QString::fromUtf8(MeldungSubstanzenVoll), this);
         return;
     }
     editorLayout(*this);
@@ -293,7 +293,7 @@ void Hauptform::Kopieren_Click() {
     if (x < 0)
         return;
     if (!substanzPlatz(m_m)) {
-        Plattform::aktuell().info(QString::fromUtf8(MeldungSubstanzenVoll));
+        Plattform::aktuell().info(QString::fromUtf8(MeldungSubstanzenVoll), this);
         return;
     }
     if (kopiere_Substanz(m_m, x) == 0)

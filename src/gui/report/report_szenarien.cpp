@@ -57,7 +57,7 @@ void Report::Tabellezeichnen() {
     Hauptform &h = m_h;
     if (h.Fischfutter2->count() == 0) {
         faerben(h.Label1, QColor(255, 0, 0));
-        Plattform::aktuell().info(QString::fromLatin1(MeldungKeineKomponenten));
+        Plattform::aktuell().info(QString::fromLatin1(MeldungKeineKomponenten), &h);
         faerben(h.Label1, QColor(0, 0, 0));
         return;
     }
@@ -107,7 +107,7 @@ void Report::Tabellezeichnen() {
     }
 
     if (lauf.AlleNull) {
-        Plattform::aktuell().info(QString::fromLatin1(MeldungSzenarienAlleNull));
+        Plattform::aktuell().info(QString::fromLatin1(MeldungSzenarienAlleNull), &h);
         zuruecksetzen();
         dateifehlerMelden(einmalJeText(lauf.Fehler));
         return;
@@ -172,7 +172,8 @@ void Report::Command3_Click() {
         dateifehlerMelden(v.Fehler);
         const QString pfad = q(berichtTxtPfad(m_m).string());
         if (!Plattform::aktuell().oeffneDatei(pfad))
-            Plattform::aktuell().info(QStringLiteral("The file ") + pfad + QStringLiteral(" could not be opened."));
+            Plattform::aktuell().info(QStringLiteral("The file ") + pfad + QStringLiteral(" could not be opened."),
+                                      this);
     } else {
         Bericht->hide();
         RichTextBox1->hide();

@@ -101,8 +101,10 @@ QString Report::druckTitel() const {
 }
 
 void Report::dateifehlerMelden(const std::vector<Dateifehler> &fehler) {
+    // Over this window while it is open, else over the main window, which then asked for the report.
+    QWidget *eltern = isVisible() ? static_cast<QWidget *>(this) : &m_h;
     for (const Dateifehler &f : fehler)
-        Plattform::aktuell().info(QString::fromStdString(f.text()));
+        Plattform::aktuell().info(QString::fromStdString(f.text()), eltern);
 }
 
 // --- Writing the report -----------------------------------------------------------------------------------------
