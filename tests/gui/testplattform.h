@@ -17,8 +17,8 @@ public:
     QStringList fragen;
     QList<QWidget *> infoEltern;  ///< the window each message was shown over (null: none named)
     QList<QWidget *> frageEltern; ///< the window each question was asked over
-    QList<bool> antworten;      ///< answers to the next questions, in order
-    QList<bool> druckantworten; ///< answers to the next print dialogs, in order
+    QList<bool> antworten;        ///< answers to the next questions, in order
+    QList<bool> druckantworten;   ///< answers to the next print dialogs, in order
     int druckdialoge = 0;
     bool standarddrucker = false;
     QStringList geoeffnet;

@@ -61,6 +61,7 @@ private slots:
     void versteckteSymboleHabenIhreTexte();
     void hilfedateiFehlt();
     void hilfedateiVorhanden();
+    void hilfedateiNichtZuOeffnen();
 
     void handcursorHauptfenster_data();
     void handcursorHauptfenster();
@@ -214,6 +215,22 @@ void TestHilfe::hilfedateiVorhanden() {
     QVERIFY(p->infos.isEmpty());
 }
 
+/// A help file that the desktop cannot show: a message over the main window says so and names the file.
+void TestHilfe::hilfedateiNichtZuOeffnen() {
+    TestPlattform::Installiert p;
+    p->oeffnenGelingt = false;
+    QFile datei(QDir(m_ordner->path()).filePath("help.chm"));
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.write("ITSF");
+    datei.close();
+    m_h->findChild<QAction *>("menuHilfe")->trigger();
+    QCOMPARE(p->geoeffnet, QStringList{QFileInfo(datei).absoluteFilePath()});
+    QCOMPARE(p->infos.size(), 1);
+    QVERIFY2(p->infos[0].contains(QFileInfo(datei).absoluteFilePath()), qPrintable(p->infos[0]));
+    QVERIFY(p->infos[0].contains("could not be opened"));
+    QCOMPARE(p->infoEltern.value(0), m_h.get());
+}
+
 void TestHilfe::handcursorHauptfenster_data() {
     QTest::addColumn<QString>("name");
     for (const char *n : {"Add", "Edit", "Kopieren", "Loeschen", "Rein", "alle_rein", "Command1", "Option3", "Option4",
@@ -345,6 +362,9 @@ void TestHilfe::handcursorAndererFenster() {
     else if (fenster == "Futterkomponenten")
         w = std::make_unique<Futterkomponenten>(*m_m, 0, QStringList{"STMR", "STMR-P"}, '.');
     QVERIFY(w);
+    // The window may open under the mouse (the start screen and the about box stand in the middle of the
+    // screen): the mouse starts in a corner.
+    QCursor::setPos(w->screen()->availableGeometry().bottomRight());
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     for (const QString &name : namen) {

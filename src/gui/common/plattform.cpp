@@ -31,6 +31,13 @@ QWidget *besitzer(QWidget *eltern) {
 }
 } // namespace
 
+void Plattform::oeffnenOderMelden(const QString &pfad, QWidget *eltern) {
+    if (!oeffneDatei(pfad))
+        info(QStringLiteral("The file ") + pfad +
+                 QStringLiteral(" could not be opened: the desktop has no program to show it."),
+             eltern);
+}
+
 Plattform &Plattform::aktuell() {
     return *instanz();
 }

@@ -29,6 +29,9 @@ public:
     /// Opens a file in the desktop's viewer for its type; false when that failed.
     virtual bool oeffneDatei(const QString &pfad) = 0;
 
+    /// Opens a file in the desktop's viewer; when that fails, a message over `eltern` says so and names it.
+    void oeffnenOderMelden(const QString &pfad, QWidget *eltern);
+
     /// The instance in use (the desktop one unless a test installed another).
     static Plattform &aktuell();
     /// Installs `p` and returns the one it replaces.

@@ -100,7 +100,8 @@ bool Hauptform::EinfacheOptimierung() {
 
     Rechnen(m_m, MinMax->currentIndex());
     if (!m_m.Ergebnis.Loesbar) {
-        Plattform::aktuell().info(QStringLiteral("The problem is not solvable. Add more or try different components."), this);
+        Plattform::aktuell().info(QStringLiteral("The problem is not solvable. Add more or try different components."),
+                                  this);
         ergebnisVerbergen();
         return false;
     }

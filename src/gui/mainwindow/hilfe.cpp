@@ -78,12 +78,13 @@ void Hauptform::Image8_Click() {
 }
 
 void Hauptform::menuHilfe_Click() {
-    // Without a help file there is nothing to show, and the user is not told either.
+    // Without a help file there is nothing to show, and the user is not told either; a help file that the
+    // desktop cannot show is named in a message.
     const std::filesystem::path datei = m_m.Startverzeichnis / "help.chm";
     std::error_code fehler;
     if (!std::filesystem::is_regular_file(datei, fehler))
         return;
-    Plattform::aktuell().oeffneDatei(QString::fromStdU16String(datei.u16string()));
+    Plattform::aktuell().oeffnenOderMelden(QString::fromStdU16String(datei.u16string()), this);
 }
 
 } // namespace tarvelin

@@ -171,9 +171,7 @@ void Report::Command3_Click() {
         Bericht->show();
         dateifehlerMelden(v.Fehler);
         const QString pfad = q(berichtTxtPfad(m_m).string());
-        if (!Plattform::aktuell().oeffneDatei(pfad))
-            Plattform::aktuell().info(QStringLiteral("The file ") + pfad + QStringLiteral(" could not be opened."),
-                                      this);
+        Plattform::aktuell().oeffnenOderMelden(pfad, this);
     } else {
         Bericht->hide();
         RichTextBox1->hide();
