@@ -4,11 +4,14 @@
 #   bash scripts/tarvelin.sh test    build and run every test, also in a sanitizer build
 #   bash scripts/tarvelin.sh bench   build and run the benchmarks
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
 top=$(pwd)
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6svg6-dev
-          libgl-dev libglpk-dev poppler-utils unrtf libbenchmark-dev fp-utils fonts-dejavu-core)
+# Real package names only (a virtual one is never reported installed, and would be installed on every call).
+# xdg-utils, xchm and mousepad let the desktop open help.chm (F1) and Report.txt ("Open Full Report File").
+packages=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
+          libgl-dev libglpk-dev poppler-utils unrtf libbenchmark-dev fp-utils fonts-dejavu-core
+          xdg-utils xchm mousepad)
 
 setup() {
     local missing=()
@@ -24,10 +27,16 @@ setup() {
     fi
 }
 
+# build PRESET [TARGET...]: configures and builds the preset, all targets or only those named.
 build() {
     local preset=$1
+    shift
     cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset"
+    if [ $# -gt 0 ]; then
+        cmake --build --preset "$preset" --target "$@"
+    else
+        cmake --build --preset "$preset"
+    fi
 }
 
 # The program works in a folder of its own below the build tree, with a copy of Input/ made on first use,
@@ -44,11 +53,14 @@ prepare_run_folder() {
     echo "$run"
 }
 
+# Sourced (by the set-up's test), the script only defines its functions.
+[[ "${BASH_SOURCE[0]}" == "$0" ]] || return 0
+
 cmd=${1:-}
 case "$cmd" in
     run)
         setup
-        build release
+        build release tarvelin tarvelin_help
         run=$(prepare_run_folder)
         cd "$run"
         exec "$top/build/release/src/app/tarvelin"
