@@ -39,9 +39,9 @@ pakete=$(bash -c 'source "$1"; printf "%s\n" "${packages[@]}"' _ "$skript")
 
 # Every package is a real one (not purely virtual), as far as this machine's package lists know.
 if command -v apt-cache >/dev/null; then
+    bekannt=$(apt-cache show --no-all-versions $pakete 2>/dev/null | grep '^Package: ')
     for p in $pakete; do
-        apt-cache show --no-all-versions "$p" 2>/dev/null | grep -qx "Package: $p" ||
-            scheitern "$p is not a real package"
+        grep -qx "Package: $p" <<<"$bekannt" || scheitern "$p is not a real package"
     done
 fi
 for p in xdg-utils xchm; do
