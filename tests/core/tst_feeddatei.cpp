@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include <cfloat>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -504,6 +505,23 @@ private slots:
             QCOMPARE(m.Werte(j + 2, 1), j + 0.000125);
             QCOMPARE(m.ArtSchadstoffwert(j, 1), static_cast<std::int16_t>(j % 2));
         }
+    }
+
+    /// An exponent at the limits of a 64-bit integer gives the largest double or 0, and the file saves and
+    /// reads back to the same values.
+    void riesigerExponent() {
+        Module1 m;
+        QVERIFY(!lade_Futtermitteldatei(m, fixture("exponent_riesig.tab")));
+        QCOMPARE(m.Werte(3, 1), DBL_MAX);
+        QCOMPARE(m.Werte(4, 1), 0.0);
+        QCOMPARE(m.Werte(3, 2), -DBL_MAX);
+        QCOMPARE(m.Werte(4, 2), DBL_MAX);
+        QTemporaryDir dir;
+        const fs::path datei = fs::path(dir.path().toStdString()) / "feedstuff.tab";
+        QVERIFY(!schreibe_Futtermitteldatei(m, datei, ','));
+        Module1 zurueck;
+        QVERIFY(!lade_Futtermitteldatei(zurueck, datei));
+        vergleicheDatenbank(m, zurueck);
     }
 
     /// After a read of fewer records the entries above keep what they held; no reader looks at them.

@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <cfloat>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -135,6 +136,15 @@ private slots:
         QCOMPARE(texte, eintraege);
         // With exactly three types the default is the last of them.
         QCOMPARE(StandardFischmehlsorte, m.AnzahlFischmehlsorten - 1);
+    }
+
+    /// A lipid value with an exponent at the limit of a 64-bit integer reads as the largest double.
+    void fischmehlRiesigerExponent() {
+        Module1 m;
+        QVERIFY(!lade_Fischmehlsorten(m, fixture("fischmehl_exponent.tab")));
+        QCOMPARE(m.AnzahlFischmehlsorten, 3);
+        QCOMPARE(m.Fischmehlwerte(2, 2), 68.0);
+        QCOMPARE(m.Fischmehlwerte(2, 1), DBL_MAX);
     }
 
     void fischmehlFehler_data() {

@@ -172,13 +172,11 @@ void uebernimm(Module1 &m, const Datenbank &db) {
         m.Trockenmasse(i) = satz.trockenmasse;
         m.Maximalgehalt(i, 0) = satz.maxKarpfen;
         m.Maximalgehalt(i, 1) = satz.maxForelle;
-        // Grow the column once to its last row, then fill it.
-        m.Werte(s + 2, i) = db.rueckstand[k * s + s - 1];
-        m.ArtSchadstoffwert(s, i) = db.arten[k * s + s - 1];
-        for (std::size_t j = 1; j <= s; ++j) {
-            m.Werte(j + 2, i) = db.rueckstand[k * s + j - 1];
-            m.ArtSchadstoffwert(j, i) = db.arten[k * s + j - 1];
-        }
+        // Grow the column once to its last row, then fill it: a table column holds its rows one after another.
+        m.Werte(s + 2, i) = 0.0;
+        m.ArtSchadstoffwert(s, i) = 0;
+        std::copy_n(db.rueckstand.begin() + static_cast<std::ptrdiff_t>(k * s), s, &m.Werte(3, i));
+        std::copy_n(db.arten.begin() + static_cast<std::ptrdiff_t>(k * s), s, &m.ArtSchadstoffwert(1, i));
     }
     m.AnzahlFuttermittel = static_cast<int>(db.saetze.size());
 }
