@@ -524,6 +524,56 @@ private slots:
         vergleicheDatenbank(m, zurueck);
     }
 
+    /// Lines ended by CR CR LF and control characters inside texts: the CRs at a line end belong to it, every
+    /// other control character reads as a blank; the database then saves and reads back to the same tables.
+    void steuerzeichen() {
+        Module1 m;
+        QVERIFY(!lade_Futtermitteldatei(m, fixture("wagenruecklauf.tab")));
+        QCOMPARE(m.Schadstoffnamen, (std::vector<std::string>{"Al pha", "Beta"}));
+        QCOMPARE(m.AnzahlFuttermittel, 2);
+        QCOMPARE(m.Crop(1), std::string("Soy bean"));
+        QCOMPARE(m.Commodity(1), std::string("oil"));
+        QCOMPARE(m.Commodity(2), std::string("bran"));
+        QCOMPARE(m.Werte(4, 1), 0.5);
+        QCOMPARE(m.Werte(4, 2), 2.0);
+        QTemporaryDir dir;
+        const fs::path datei = fs::path(dir.path().toStdString()) / "feedstuff.tab";
+        QVERIFY(!schreibe_Futtermitteldatei(m, datei, '.'));
+        Module1 zurueck;
+        QVERIFY(!lade_Futtermitteldatei(zurueck, datei));
+        vergleicheDatenbank(m, zurueck);
+
+        // A CR or another control character that an edit left in a text is written as the blank it reads as.
+        m.Crop(2) = "Whe\rat\x7F";
+        m.Schadstoffnamen[1] = "Be\x02ta";
+        QVERIFY(!schreibe_Futtermitteldatei(m, datei, '.'));
+        QVERIFY(!lade_Futtermitteldatei(zurueck, datei));
+        QCOMPARE(zurueck.Crop(2), std::string("Whe at"));
+        QCOMPARE(zurueck.Schadstoffnamen[1], std::string("Be ta"));
+    }
+
+    /// A name of any length is read in one pass, and a message quotes at most the start of it.
+    void riesigerName() {
+        const std::string name(5 * 1024 * 1024, 'N');
+        const std::string text = Kopf + "\tResidueInputValue\t" + name + "\r\nFat\ta\tb\tc\t1\t2\t3\t4\t5\t";
+        QTemporaryDir dir;
+        const fs::path datei = fs::path(dir.path().toStdString()) / "feedstuff.tab";
+        QElapsedTimer uhr;
+        uhr.start();
+        schreibeDatei(datei, text + "1\t7\r\n");
+        Module1 m;
+        QVERIFY(!lade_Futtermitteldatei(m, datei));
+        QCOMPARE(m.Schadstoffnamen, std::vector<std::string>{name});
+        schreibeDatei(datei, text + "40000\t7\r\n");
+        const auto fehler = lade_Futtermitteldatei(m, datei);
+        qInfo("a 5 MB name read and refused in %lld ms", static_cast<long long>(uhr.elapsed()));
+        QVERIFY(fehler);
+        QCOMPARE(fehler->zeile, 2);
+        const std::string meldung = fehler->text();
+        QVERIFY2(meldung.size() < datei.string().size() + 200, meldung.c_str());
+        QVERIFY2(meldung.find("\"" + std::string(60, 'N') + "\xE2\x80\xA6\"") != std::string::npos, meldung.c_str());
+    }
+
     /// After a read of fewer records the entries above keep what they held; no reader looks at them.
     void eintraegeUeberNBleiben() {
         Module1 m;

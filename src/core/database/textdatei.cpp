@@ -40,7 +40,7 @@ std::vector<std::string_view> zeilen(std::string_view inhalt) {
         if (letzte)
             ende = inhalt.size();
         auto zeile = inhalt.substr(anfang, ende - anfang);
-        if (!zeile.empty() && zeile.back() == '\r')
+        while (!zeile.empty() && zeile.back() == '\r')
             zeile.remove_suffix(1);
         ergebnis.push_back(zeile);
         anfang = ende + 1;
@@ -78,6 +78,23 @@ Dateiergebnis sicherSchreiben(const fs::path &datei, std::string_view inhalt) {
         return Dateifehler{datei, 0, "it could not be replaced (" + grund + "); the file was left as it was."};
     }
     return std::nullopt;
+}
+
+namespace {
+
+bool istSteuerzeichen(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return (b < 0x20 && c != '\t' && c != '\n') || b == 0x7F;
+}
+
+} // namespace
+
+std::string dateitext(std::string_view text) {
+    std::string t(text);
+    for (char &c : t)
+        if (istSteuerzeichen(c))
+            c = ' ';
+    return t;
 }
 
 std::string_view ohneBlanks(std::string_view text) {
