@@ -4,6 +4,7 @@
 #include "core/report/berichtsdateien.h"
 #include "core/report/berichtstext.h"
 #include "core/report/rtf.h"
+#include "core/scenarios/szenarien.h"
 
 #include <QtTest>
 
@@ -139,6 +140,63 @@ private slots:
 #else
         QSKIP("needs a file-size limit");
 #endif
+    }
+
+    /// An append that fails half-way is taken back, and the message gives the system's reason.
+    void abgebrochenesAnhaengenLaesstAlteDatei() {
+#if defined(__unix__)
+        QTemporaryDir d;
+        const auto p = pfad(d, "Report.txt");
+        const std::string alt = " \r\nScenario 1\r\n";
+        schreibeBytes(p, alt);
+        rlimit vorher{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &vorher) == 0);
+        const auto alterHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit klein = vorher;
+        klein.rlim_cur = 512;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &klein) == 0);
+        const Dateiergebnis f = txt_AppendLine(p, std::string(4096, 'x'));
+        const Dateiergebnis g = txt_WriteAll(p, std::string(4096, 'x'));
+        setrlimit(RLIMIT_FSIZE, &vorher);
+        std::signal(SIGXFSZ, alterHandler);
+        QVERIFY(f && g);
+        QCOMPARE(f->text(),
+                 "The file " + p.string() + ": it could not be written (File too large); the file was left as it was.");
+        QCOMPARE(g->text(), "The file " + p.string() +
+                                ": it could not be written to its end (File too large); the file was left as it was.");
+        QCOMPARE(bytes(p), alt);
+        QCOMPARE(std::distance(fs::directory_iterator(d.path().toStdString()), fs::directory_iterator()), 1);
+#else
+        QSKIP("needs a file-size limit");
+#endif
+    }
+
+    /// When Report.txt cannot be reset, the scenario reports are not appended to the old reports in it (nor
+    /// put behind the full report's header) until a reset succeeds; Report.rtf is still written.
+    void fehlgeschlagenesZuruecksetzen() {
+        QTemporaryDir d;
+        Module1 m;
+        Berichtseingaben e;
+        beispiel(m, e);
+        m.Datenpfad = d.path().toStdString();
+        m.AlleSzenarien = true;
+        const std::string alt = " \r\nthe reports of an earlier run\r\n";
+        schreibeBytes(berichtTxtPfad(m), alt);
+        fs::permissions(berichtTxtPfad(m), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        const auto f = berichtTxtZuruecksetzen(m);
+        QVERIFY(f);
+        QCOMPARE(f->text(),
+                 "The file " + berichtTxtPfad(m).string() + ": it is write-protected; the file was left as it was.");
+        const Berichtsergebnis r = berichtschreiben(m, e, '.', "\r\nScenario 1: heading\r\n");
+        QVERIFY(r.Fehler.empty());
+        QVERIFY(!vollberichtSchreiben(m, "HEAD\r\n", "SUMMARY\r\n").Bericht.empty());
+        QCOMPARE(bytes(berichtTxtPfad(m)), alt);
+        QVERIFY(fs::exists(berichtRtfPfad(m)));
+
+        fs::permissions(berichtTxtPfad(m), fs::perms::owner_read | fs::perms::owner_write);
+        QVERIFY(!berichtTxtZuruecksetzen(m));
+        QVERIFY(berichtschreiben(m, e, '.', "\r\nScenario 2: heading\r\n").Fehler.empty());
+        QVERIFY(QString::fromStdString(bytes(berichtTxtPfad(m))).startsWith(" \r\n\r\nScenario 2: heading\r\n"));
     }
 
     void einzellaufBeruehrtKeineDatei() {

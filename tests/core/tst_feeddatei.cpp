@@ -3,10 +3,19 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <atomic>
 #include <cfloat>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <vector>
+
+#if defined(__unix__)
+#include <sys/resource.h>
+#endif
 
 using namespace tarvelin;
 namespace fs = std::filesystem;
@@ -27,6 +36,15 @@ std::string inhaltVon(const fs::path &datei) {
 void schreibeDatei(const fs::path &datei, const std::string &inhalt) {
     std::ofstream f(datei, std::ios::binary);
     f << inhalt;
+}
+
+/// The names of the files in a folder, sorted.
+std::vector<std::string> dateienIn(const QTemporaryDir &dir) {
+    std::vector<std::string> namen;
+    for (const auto &e : fs::directory_iterator(dir.path().toStdString()))
+        namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
 }
 
 const std::string Kopf = "Category\tCrop\tCommodity\tIFN Code\tCP (%)\tCL (%)\tDM(%)\tmax carp(%)\tmax trout (%)";
@@ -104,7 +122,7 @@ private slots:
         Module1 m;
         fuelleBeispiel(m);
         QVERIFY(!schreibe_Futtermitteldatei(m, datei, trenner));
-        QVERIFY(!fs::exists(datei.string() + ".tmp"));
+        QCOMPARE(dateienIn(dir), std::vector<std::string>{"feedstuff.tab"});
 
         const std::string text = inhaltVon(datei);
         const std::string zeile1 = Kopf + "\tResidueInputValue\tGlyphosate\tResidueInputValue\tCaf\xE9ine \x80"
@@ -124,19 +142,128 @@ private slots:
         vergleicheDatenbank(m, gelesen);
     }
 
-    /// The writer replaces the file only once the new one is complete: a failure leaves the old file as it was.
+    /// The writer replaces the file only once the new one is complete: a write that fails half-way (a full
+    /// disk) leaves the old file as it was, no temporary file behind, and the message gives the reason.
     void schreibfehlerLaesstAlteDatei() {
+#if defined(__unix__)
         QTemporaryDir dir;
         const fs::path datei = fs::path(dir.path().toStdString()) / "feedstuff.tab";
         schreibeDatei(datei, "old content");
-        fs::create_directory(datei.string() + ".tmp"); // the temporary file cannot be created
+        Module1 m;
+        fuelleBeispiel(m);
+        m.Crop(1) = std::string(4096, 'c');
+        rlimit vorher{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &vorher) == 0);
+        const auto alterHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit klein = vorher;
+        klein.rlim_cur = 512;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &klein) == 0);
+        const auto fehler = schreibe_Futtermitteldatei(m, datei, '.');
+        setrlimit(RLIMIT_FSIZE, &vorher);
+        std::signal(SIGXFSZ, alterHandler);
+        QVERIFY(fehler);
+        QCOMPARE(fehler->datei, datei);
+        QVERIFY2(fehler->text().find("feedstuff.tab: it could not be written to its end (File too large); the file "
+                                     "was left as it was.") != std::string::npos,
+                 fehler->text().c_str());
+        QCOMPARE(inhaltVon(datei), std::string("old content"));
+        QCOMPARE(dateienIn(dir), std::vector<std::string>{"feedstuff.tab"});
+#else
+        QSKIP("needs a file-size limit");
+#endif
+    }
+
+    /// A write-protected file is not replaced; the permission bits of any other file are kept.
+    void schreibschutzUndRechte_data() {
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<bool>("geschuetzt");
+        QTest::newRow("444") << 0444 << true;
+        QTest::newRow("400") << 0400 << true;
+        QTest::newRow("640") << 0640 << false;
+        QTest::newRow("604") << 0604 << false;
+        QTest::newRow("666") << 0666 << false;
+    }
+    void schreibschutzUndRechte() {
+        QFETCH(int, modus);
+        QFETCH(bool, geschuetzt);
+        QTemporaryDir dir;
+        const fs::path datei = fs::path(dir.path().toStdString()) / "feedstuff.tab";
+        schreibeDatei(datei, "old content");
+        fs::permissions(datei, static_cast<fs::perms>(modus));
         Module1 m;
         fuelleBeispiel(m);
         const auto fehler = schreibe_Futtermitteldatei(m, datei, '.');
-        QVERIFY(fehler);
-        QCOMPARE(fehler->datei, datei);
-        QVERIFY(fehler->text().find("feedstuff.tab") != std::string::npos);
-        QCOMPARE(inhaltVon(datei), std::string("old content"));
+        QCOMPARE(static_cast<int>(fs::status(datei).permissions()), modus);
+        QCOMPARE(dateienIn(dir), std::vector<std::string>{"feedstuff.tab"});
+        if (geschuetzt) {
+            QVERIFY(fehler);
+            QCOMPARE(fehler->text(),
+                     "The file " + datei.string() + ": it is write-protected; the file was left as it was.");
+            fs::permissions(datei, fs::perms::owner_read | fs::perms::owner_write);
+            QCOMPARE(inhaltVon(datei), std::string("old content"));
+        } else {
+            QVERIFY2(!fehler, fehler ? fehler->text().c_str() : "");
+            Module1 gelesen;
+            QVERIFY(!lade_Futtermitteldatei(gelesen, datei));
+            vergleicheDatenbank(m, gelesen);
+        }
+    }
+
+    /// Saving through a symbolic link (and a link to a link) replaces the file it points to; the links stay,
+    /// and the temporary file is made beside the target.
+    void verknuepfungGefolgt() {
+        QTemporaryDir dir;
+        const fs::path basis = dir.path().toStdString();
+        fs::create_directories(basis / "Input");
+        fs::create_directories(basis / "daten");
+        const fs::path ziel = basis / "daten" / "feedstuff.tab";
+        schreibeDatei(ziel, "old content");
+        fs::permissions(ziel, static_cast<fs::perms>(0640));
+        fs::create_symlink("../daten/feedstuff.tab", basis / "daten" / "zwischen.tab");
+        const fs::path link = basis / "Input" / "feedstuff.tab";
+        fs::create_symlink("../daten/zwischen.tab", link);
+        Module1 m;
+        fuelleBeispiel(m);
+        QVERIFY(!schreibe_Futtermitteldatei(m, link, '.'));
+        QVERIFY(fs::is_symlink(link));
+        QVERIFY(fs::is_symlink(basis / "daten" / "zwischen.tab"));
+        QVERIFY(fs::is_regular_file(fs::symlink_status(ziel)));
+        QCOMPARE(static_cast<int>(fs::status(ziel).permissions()), 0640);
+        Module1 gelesen;
+        QVERIFY(!lade_Futtermitteldatei(gelesen, ziel));
+        vergleicheDatenbank(m, gelesen);
+        QCOMPARE(std::distance(fs::directory_iterator(basis / "Input"), fs::directory_iterator()), 1);
+        QCOMPARE(std::distance(fs::directory_iterator(basis / "daten"), fs::directory_iterator()), 2);
+        // The sort, too, rewrites the target through the link.
+        QVERIFY(!sortiere_Futtermitteldatei(m, link));
+        QVERIFY(fs::is_symlink(link));
+        QVERIFY(inhaltVon(ziel).find("\t\r\n") != std::string::npos);
+    }
+
+    /// Two programs saving into one folder at the same time: every save succeeds, and the file always holds
+    /// one of them whole.
+    void zweiSchreiber() {
+        QTemporaryDir dir;
+        const fs::path datei = fs::path(dir.path().toStdString()) / "feedstuff.tab";
+        Module1 a, b;
+        fuelleBeispiel(a);
+        fuelleBeispiel(b);
+        b.Crop(1) = "other";
+        std::atomic<int> fehler{0};
+        auto speichern = [&](const Module1 &m) {
+            for (int k = 0; k < 200; ++k)
+                if (schreibe_Futtermitteldatei(m, datei, '.'))
+                    ++fehler;
+        };
+        std::thread eins(speichern, std::cref(a));
+        std::thread zwei(speichern, std::cref(b));
+        eins.join();
+        zwei.join();
+        QCOMPARE(fehler.load(), 0);
+        Module1 gelesen;
+        QVERIFY(!lade_Futtermitteldatei(gelesen, datei));
+        vergleicheDatenbank(gelesen.Crop(1) == "other" ? b : a, gelesen);
+        QCOMPARE(dateienIn(dir), std::vector<std::string>{"feedstuff.tab"});
     }
 
     void schreibenVerweigert_data() {

@@ -139,7 +139,7 @@ Szenariolauf alleSzenarienRechnen(Module1 &m, const Berichtseingaben &e, char tr
         lauf.KeineKomponenten = true;
         return lauf;
     }
-    if (auto f = txt_WriteAll(berichtTxtPfad(m), " "))
+    if (auto f = berichtTxtZuruecksetzen(m))
         lauf.Fehler.push_back(*f);
 
     for (int r = 1; r <= 16; ++r)
@@ -189,6 +189,9 @@ Szenariolauf alleSzenarienRechnen(Module1 &m, const Berichtseingaben &e, char tr
 Vollbericht vollberichtSchreiben(const Module1 &m, const std::string &kopf, const std::string &zusammenfassungText) {
     Vollbericht v;
     v.Bericht = kopf + zusammenfassungText + CRLF;
+    // A file that could not be reset holds the reports of an earlier run, not those this summary heads.
+    if (m.BerichtTxtVeraltet)
+        return v;
     const auto pfad = berichtTxtPfad(m);
     Dateiergebnis lesefehler;
     const std::string alt = txt_ReadAll(pfad, &lesefehler);
