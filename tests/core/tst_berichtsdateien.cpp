@@ -5,17 +5,13 @@
 #include "core/report/berichtstext.h"
 #include "core/report/rtf.h"
 #include "core/scenarios/szenarien.h"
+#include "dateigrenze.h"
 
 #include <QtTest>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-
-#if defined(__unix__)
-#include <sys/resource.h>
-#endif
 
 using namespace tarvelin;
 using namespace tarvelin::testbeispiel;
@@ -124,15 +120,12 @@ private slots:
         const std::string alt = "Scenario 1\r\nold reports\r\n";
         schreibeBytes(p, alt);
         const std::string neu(4096, 'x');
-        rlimit vorher{};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &vorher) == 0);
-        const auto alterHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit klein = vorher;
-        klein.rlim_cur = 512;
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &klein) == 0);
-        const Dateiergebnis f = was == "txt" ? txt_WriteAll(p, neu) : rtfSchreiben(p, neu);
-        setrlimit(RLIMIT_FSIZE, &vorher);
-        std::signal(SIGXFSZ, alterHandler);
+        Dateiergebnis f;
+        {
+            const testdateien::Dateigroessengrenze grenze(512);
+            QVERIFY(grenze.gesetzt());
+            f = was == "txt" ? txt_WriteAll(p, neu) : rtfSchreiben(p, neu);
+        }
         QVERIFY(f.has_value());
         QCOMPARE(f->datei, p);
         QCOMPARE(bytes(p), alt);
@@ -149,16 +142,14 @@ private slots:
         const auto p = pfad(d, "Report.txt");
         const std::string alt = " \r\nScenario 1\r\n";
         schreibeBytes(p, alt);
-        rlimit vorher{};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &vorher) == 0);
-        const auto alterHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit klein = vorher;
-        klein.rlim_cur = 512;
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &klein) == 0);
-        const Dateiergebnis f = txt_AppendLine(p, std::string(4096, 'x'));
-        const Dateiergebnis g = txt_WriteAll(p, std::string(4096, 'x'));
-        setrlimit(RLIMIT_FSIZE, &vorher);
-        std::signal(SIGXFSZ, alterHandler);
+        Dateiergebnis f;
+        Dateiergebnis g;
+        {
+            const testdateien::Dateigroessengrenze grenze(512);
+            QVERIFY(grenze.gesetzt());
+            f = txt_AppendLine(p, std::string(4096, 'x'));
+            g = txt_WriteAll(p, std::string(4096, 'x'));
+        }
         QVERIFY(f && g);
         QCOMPARE(f->text(),
                  "The file " + p.string() + ": it could not be written (File too large); the file was left as it was.");

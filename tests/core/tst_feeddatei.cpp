@@ -1,21 +1,17 @@
 #include "core/database/futtermitteldatei.h"
 #include "core/database/module1.h"
+#include "dateigrenze.h"
 
 #include <QtTest>
 
 #include <algorithm>
 #include <atomic>
 #include <cfloat>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
 #include <vector>
-
-#if defined(__unix__)
-#include <sys/resource.h>
-#endif
 
 using namespace tarvelin;
 namespace fs = std::filesystem;
@@ -152,15 +148,12 @@ private slots:
         Module1 m;
         fuelleBeispiel(m);
         m.Crop(1) = std::string(4096, 'c');
-        rlimit vorher{};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &vorher) == 0);
-        const auto alterHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit klein = vorher;
-        klein.rlim_cur = 512;
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &klein) == 0);
-        const auto fehler = schreibe_Futtermitteldatei(m, datei, '.');
-        setrlimit(RLIMIT_FSIZE, &vorher);
-        std::signal(SIGXFSZ, alterHandler);
+        Dateiergebnis fehler;
+        {
+            const testdateien::Dateigroessengrenze grenze(512);
+            QVERIFY(grenze.gesetzt());
+            fehler = schreibe_Futtermitteldatei(m, datei, '.');
+        }
         QVERIFY(fehler);
         QCOMPARE(fehler->datei, datei);
         QVERIFY2(fehler->text().find("feedstuff.tab: it could not be written to its end (File too large); the file "
