@@ -180,7 +180,10 @@ private slots:
                  "The file " + berichtTxtPfad(m).string() + ": it is write-protected; the file was left as it was.");
         const Berichtsergebnis r = berichtschreiben(m, e, '.', "\r\nScenario 1: heading\r\n");
         QVERIFY(r.Fehler.empty());
-        QVERIFY(!vollberichtSchreiben(m, "HEAD\r\n", "SUMMARY\r\n").Bericht.empty());
+        const Vollbericht v = vollberichtSchreiben(m, "HEAD\r\n", "SUMMARY\r\n");
+        QCOMPARE(v.Bericht, std::string("HEAD\r\nSUMMARY\r\n\r\n"));
+        QCOMPARE(v.Fehler.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(v.Fehler[0].text()).contains("earlier run"));
         QCOMPARE(bytes(berichtTxtPfad(m)), alt);
         QVERIFY(fs::exists(berichtRtfPfad(m)));
 

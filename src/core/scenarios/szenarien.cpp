@@ -190,8 +190,12 @@ Vollbericht vollberichtSchreiben(const Module1 &m, const std::string &kopf, cons
     Vollbericht v;
     v.Bericht = kopf + zusammenfassungText + CRLF;
     // A file that could not be reset holds the reports of an earlier run, not those this summary heads.
-    if (m.BerichtTxtVeraltet)
+    if (m.BerichtTxtVeraltet) {
+        v.Fehler.push_back(Dateifehler{berichtTxtPfad(m), 0,
+                                       "it could not be reset and still holds the reports of an earlier run; the "
+                                       "summary was not put in front of them."});
         return v;
+    }
     const auto pfad = berichtTxtPfad(m);
     Dateiergebnis lesefehler;
     const std::string alt = txt_ReadAll(pfad, &lesefehler);
