@@ -5,8 +5,9 @@
 #include <cstring>
 #include <system_error>
 
-// Saving safely needs what the C++ library does not offer: a temporary file of a unique name, permission
-// bits, and flushing a file and its folder to the disk.
+// The files go through the system's own calls: saving safely needs what the C++ library does not offer (a
+// temporary file of a unique name, permission bits, flushing a file and its folder to the disk), and every
+// message gives the system's reason for a failure.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
