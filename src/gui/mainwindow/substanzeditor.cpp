@@ -1,6 +1,7 @@
 #include "gui/mainwindow/hauptform.h"
 
 #include "core/common/zahlen.h"
+#include "core/database/futtermitteldatei.h"
 #include "core/database/module1.h"
 #include "core/database/substanzen.h"
 #include "gui/common/hervorhebung.h"
@@ -28,10 +29,6 @@ void zeigen(std::initializer_list<QWidget *> ws, bool sichtbar) {
 }
 
 } // namespace
-
-QString Hauptform::artName(int code) const {
-    return ArtSchadstoffwertCombo->itemText(code);
-}
 
 void Hauptform::einfacheModusRueckkehr(bool fertig) {
     zeigen({Fischmehl, FischmehlCaption}, true);
@@ -160,7 +157,8 @@ void Hauptform::lade_Schadstoffwerte() {
         g->setTextMatrix(i, 3, QString::fromStdString(m.IFN.wert(u)));
         for (int c = 0; c < 4; ++c)
             g->setCellAlignment(i, c, Qt::AlignCenter);
-        g->setTextMatrix(i, SpalteArt, artName(m.ArtSchadstoffwert.wert(static_cast<std::size_t>(x + 1), u)));
+        g->setTextMatrix(i, SpalteArt,
+                         QString::fromStdString(artName(m.ArtSchadstoffwert.wert(static_cast<std::size_t>(x + 1), u))));
         g->setCellAlignment(i, SpalteArt, Qt::AlignLeft);
     }
 }
@@ -211,8 +209,9 @@ void Hauptform::Edit_Click() {
             i, SpalteWert,
             QString::fromStdString(formatAllgemein(m.Werte.wert(static_cast<std::size_t>(x + 3), u), trenner)));
         schadstoffwerte->setCellAlignment(i, SpalteWert, Qt::AlignCenter);
-        schadstoffwerte->setTextMatrix(i, SpalteArt,
-                                       artName(m.ArtSchadstoffwert.wert(static_cast<std::size_t>(x + 1), u)));
+        schadstoffwerte->setTextMatrix(
+            i, SpalteArt,
+            QString::fromStdString(artName(m.ArtSchadstoffwert.wert(static_cast<std::size_t>(x + 1), u))));
         schadstoffwerte->setCellAlignment(i, SpalteArt, Qt::AlignCenter);
     }
     for (int j = 1; j <= s; ++j)
