@@ -748,6 +748,7 @@ private slots:
             f.report()->Command4[std::size_t(r - 1)]->click();
             QCOMPARE(QString::fromStdString(formatMuster(f.m.Ergebnis.Zielwert, 3, f->dezimaltrenner())),
                      tabelle[r - 1]);
+            QVERIFY(f.detail(r) && f.detail(r)->berichtNeuText().contains(tabelle[r - 1] + " mg/kg"));
         }
         QVERIFY(p->infos.isEmpty());
     }
