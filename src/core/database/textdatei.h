@@ -10,7 +10,7 @@
 namespace tarvelin::textdatei {
 
 /// Reads the whole file as bytes into `inhalt`.
-Dateiergebnis lesen(const std::filesystem::path &datei, std::string &inhalt);
+[[nodiscard]] Dateiergebnis lesen(const std::filesystem::path &datei, std::string &inhalt);
 
 /// The lines of a text: each ends at LF, the CRs before the LF are dropped (files with LF-only lines read too,
 /// and a line ended by CR CR LF as one ended by CR LF). A line end at the end of the text starts no further line.
@@ -27,11 +27,11 @@ std::string dateitext(std::string_view text);
 /// is followed and its target replaced; the old file's permission bits are kept; a write-protected file is not
 /// replaced. On failure the old file is untouched, the temporary one is removed, and the error gives the
 /// system's reason.
-Dateiergebnis sicherSchreiben(const std::filesystem::path &datei, std::string_view inhalt);
+[[nodiscard]] Dateiergebnis sicherSchreiben(const std::filesystem::path &datei, std::string_view inhalt);
 
 /// Appends `inhalt` to `datei`, creating it when it does not exist. An append that fails half-way (a full disk)
 /// is taken back, so the file ends as it was; the error gives the system's reason.
-Dateiergebnis anhaengen(const std::filesystem::path &datei, std::string_view inhalt);
+[[nodiscard]] Dateiergebnis anhaengen(const std::filesystem::path &datei, std::string_view inhalt);
 
 /// The text without leading and trailing blanks (space characters only, as the data files are trimmed).
 std::string_view ohneBlanks(std::string_view text);

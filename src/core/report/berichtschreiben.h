@@ -20,7 +20,7 @@ std::filesystem::path berichtRtfPfad(const Module1 &m); ///< Report.rtf in the r
 /// Resets Report.txt to one blank line, at the start of a scenario analysis and on "Done". When that fails,
 /// the file keeps the earlier reports, and the reports of the following runs are not appended to them (so it
 /// never ends as an old report followed by a cut-off new one) until a reset succeeds.
-Dateiergebnis berichtTxtZuruecksetzen(Module1 &m);
+[[nodiscard]] Dateiergebnis berichtTxtZuruecksetzen(Module1 &m);
 
 /// What one report leaves behind, for the windows to show.
 struct Berichtsergebnis {
