@@ -42,6 +42,13 @@ void zeileMinusVielfachesEinfach(double *__restrict z, const double *__restrict 
             z[j] -= f * p[j];
 }
 
+// The same for up to four rows z[k] with their factors f[k] at once, which reads the pivot row once for all.
+void vierZeilenMinusVielfacheEinfach(double *const *z, const double *f, int zeilen, const double *__restrict p,
+                                     const Abschnitt *abschnitte, int anzahl) {
+    for (int k = 0; k < zeilen; ++k)
+        zeileMinusVielfachesEinfach(z[k], p, f[k], abschnitte, anzahl);
+}
+
 // z(j) = z(j) / p for j in each stretch.
 void teileZeileEinfach(double *__restrict z, double p, const Abschnitt *abschnitte, int anzahl) {
     for (int a = 0; a < anzahl; ++a)
@@ -93,6 +100,13 @@ void zeileMinusVielfachesAvx2(double *__restrict z, const double *__restrict p, 
 }
 
 TARVELIN_AVX2
+void vierZeilenMinusVielfacheAvx2(double *const *z, const double *f, int zeilen, const double *__restrict p,
+                                  const Abschnitt *abschnitte, int anzahl) {
+    for (int k = 0; k < zeilen; ++k)
+        zeileMinusVielfachesAvx2(z[k], p, f[k], abschnitte, anzahl);
+}
+
+TARVELIN_AVX2
 void teileZeileAvx2(double *__restrict z, double p, const Abschnitt *abschnitte, int anzahl) {
     const __m256d pv = _mm256_set1_pd(p);
     for (int a = 0; a < anzahl; ++a) {
@@ -128,6 +142,35 @@ void zeileMinusVielfachesAvx512(double *__restrict z, const double *__restrict p
             const __m512d x = _mm512_maskz_loadu_pd(m, z + j);
             const __m512d y = _mm512_maskz_loadu_pd(m, p + j);
             _mm512_mask_storeu_pd(z + j, m, _mm512_sub_pd(x, _mm512_mul_pd(fv, y)));
+        }
+    }
+}
+
+TARVELIN_AVX512
+void vierZeilenMinusVielfacheAvx512(double *const *z, const double *f, int zeilen, const double *__restrict p,
+                                    const Abschnitt *abschnitte, int anzahl) {
+    if (zeilen < 4) {
+        for (int k = 0; k < zeilen; ++k)
+            zeileMinusVielfachesAvx512(z[k], p, f[k], abschnitte, anzahl);
+        return;
+    }
+    double *__restrict z0 = z[0];
+    double *__restrict z1 = z[1];
+    double *__restrict z2 = z[2];
+    double *__restrict z3 = z[3];
+    const __m512d f0 = _mm512_set1_pd(f[0]);
+    const __m512d f1 = _mm512_set1_pd(f[1]);
+    const __m512d f2 = _mm512_set1_pd(f[2]);
+    const __m512d f3 = _mm512_set1_pd(f[3]);
+    for (int a = 0; a < anzahl; ++a) {
+        const int bis = abschnitte[a].second;
+        for (int j = abschnitte[a].first; j <= bis; j += 8) {
+            const __mmask8 m = bis - j >= 7 ? static_cast<__mmask8>(0xff) : restmaske(j, bis);
+            const __m512d y = _mm512_maskz_loadu_pd(m, p + j);
+            _mm512_mask_storeu_pd(z0 + j, m, _mm512_sub_pd(_mm512_maskz_loadu_pd(m, z0 + j), _mm512_mul_pd(f0, y)));
+            _mm512_mask_storeu_pd(z1 + j, m, _mm512_sub_pd(_mm512_maskz_loadu_pd(m, z1 + j), _mm512_mul_pd(f1, y)));
+            _mm512_mask_storeu_pd(z2 + j, m, _mm512_sub_pd(_mm512_maskz_loadu_pd(m, z2 + j), _mm512_mul_pd(f2, y)));
+            _mm512_mask_storeu_pd(z3 + j, m, _mm512_sub_pd(_mm512_maskz_loadu_pd(m, z3 + j), _mm512_mul_pd(f3, y)));
         }
     }
 }
@@ -183,7 +226,8 @@ int zeilenMitBitAvx512(const std::uint64_t *worte, int bis, std::uint64_t bit, i
 
 // The forms this processor runs, chosen once.
 struct Zeilenoperationen {
-    void (*zeileMinusVielfaches)(double *__restrict, const double *__restrict, double, const Abschnitt *, int);
+    void (*vierZeilenMinusVielfache)(double *const *, const double *, int, const double *__restrict, const Abschnitt *,
+                                     int);
     void (*teileZeile)(double *__restrict, double, const Abschnitt *, int);
     std::uint64_t (*nichtNull)(const double *, std::uint64_t);
     int (*zeilenMitBit)(const std::uint64_t *, int, std::uint64_t, int *);
@@ -193,11 +237,11 @@ Zeilenoperationen waehleZeilenoperationen() {
 #if defined(TARVELIN_VEKTOR)
     __builtin_cpu_init();
     if (__builtin_cpu_supports("avx512f"))
-        return {zeileMinusVielfachesAvx512, teileZeileAvx512, nichtNullAvx512, zeilenMitBitAvx512};
+        return {vierZeilenMinusVielfacheAvx512, teileZeileAvx512, nichtNullAvx512, zeilenMitBitAvx512};
     if (__builtin_cpu_supports("avx2"))
-        return {zeileMinusVielfachesAvx2, teileZeileAvx2, nichtNullEinfach, zeilenMitBitEinfach};
+        return {vierZeilenMinusVielfacheAvx2, teileZeileAvx2, nichtNullEinfach, zeilenMitBitEinfach};
 #endif
-    return {zeileMinusVielfachesEinfach, teileZeileEinfach, nichtNullEinfach, zeilenMitBitEinfach};
+    return {vierZeilenMinusVielfacheEinfach, teileZeileEinfach, nichtNullEinfach, zeilenMitBitEinfach};
 }
 
 const Zeilenoperationen Operationen = waehleZeilenoperationen();
@@ -412,14 +456,29 @@ bool pivotiere(Simplextabellen &s, int spalte, int letzteZeile, int letzteElimin
     Operationen.teileZeile(pz, p, abschnitte.data(), anzahl);
     s.GeaenderteZeilen.push_back(r);
 
+    // The rows to eliminate, four at a time.
+    double *zeilen[4];
+    double faktoren[4];
+    int gesammelt = 0;
+    for (std::size_t k = 0; k < anzahlFaktoren; ++k) {
+        const int i = fZeilen[k];
+        if (i == r)
+            continue;
+        zeilen[gesammelt] = zeile(i);
+        faktoren[gesammelt] = f[k];
+        if (++gesammelt == 4) {
+            Operationen.vierZeilenMinusVielfache(zeilen, faktoren, 4, pz, abschnitte.data(), anzahl);
+            gesammelt = 0;
+        }
+    }
+    Operationen.vierZeilenMinusVielfache(zeilen, faktoren, gesammelt, pz, abschnitte.data(), anzahl);
+
     const std::vector<std::uint64_t> &nichtNull = s.Pivotzeilenmuster;
     for (std::size_t k = 0; k < anzahlFaktoren; ++k) {
         const int i = fZeilen[k];
         if (i == r)
             continue;
         const double fi = f[k];
-        double *z = zeile(i);
-        Operationen.zeileMinusVielfaches(z, pz, fi, abschnitte.data(), anzahl);
         s.GeaenderteZeilen.push_back(i);
         // The row may now hold entries wherever the pivot row does; with a factor that is no finite number,
         // also where the pivot row is 0 inside a stretch.
@@ -431,7 +490,7 @@ bool pivotiere(Simplextabellen &s, int spalte, int letzteZeile, int letzteElimin
                 for (int j = von; j <= bis; ++j)
                     musterwort(b, i, j) |= bitVon(j);
         }
-        if (istPlusNull(z[spalte]))
+        if (istPlusNull(zeile(i)[spalte]))
             spaltenwort[i] &= ~spaltenbit;
     }
     s.Basis[static_cast<std::size_t>(r)] = static_cast<std::int16_t>(spalte);
