@@ -473,23 +473,27 @@ bool pivotiere(Simplextabellen &s, int spalte, int letzteZeile, int letzteElimin
     }
     Operationen.vierZeilenMinusVielfache(zeilen, faktoren, gesammelt, pz, abschnitte.data(), anzahl);
 
+    // The eliminated rows may now hold entries wherever the pivot row does; with a factor that is no finite
+    // number, also where the pivot row is 0 inside a stretch. Word by word, so that the rows' words of one
+    // word column are visited together.
     const std::vector<std::uint64_t> &nichtNull = s.Pivotzeilenmuster;
+    for (std::size_t w = 0; w < nichtNull.size(); ++w) {
+        const std::uint64_t nz = nichtNull[w];
+        if (nz == 0)
+            continue;
+        std::uint64_t *wortspalte = &musterwort(b, 0, 64 * static_cast<int>(w));
+        for (std::size_t k = 0; k < anzahlFaktoren; ++k)
+            wortspalte[fZeilen[k]] |= nz;
+    }
     for (std::size_t k = 0; k < anzahlFaktoren; ++k) {
         const int i = fZeilen[k];
         if (i == r)
             continue;
-        const double fi = f[k];
         s.GeaenderteZeilen.push_back(i);
-        // The row may now hold entries wherever the pivot row does; with a factor that is no finite number,
-        // also where the pivot row is 0 inside a stretch.
-        if (std::isfinite(fi)) {
-            for (std::size_t w = 0; w < nichtNull.size(); ++w)
-                musterwort(b, i, 64 * static_cast<int>(w)) |= nichtNull[w];
-        } else {
+        if (!std::isfinite(f[k]))
             for (const auto &[von, bis] : abschnitte)
                 for (int j = von; j <= bis; ++j)
                     musterwort(b, i, j) |= bitVon(j);
-        }
         if (istPlusNull(zeile(i)[spalte]))
             spaltenwort[i] &= ~spaltenbit;
     }
