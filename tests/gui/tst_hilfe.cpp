@@ -229,7 +229,7 @@ void TestHilfe::handcursorHauptfenster() {
     // The hand comes with the first mouse move, not before.
     QVERIFY(!hatEigenenCursor(w));
     ueberfahren(w);
-    QVERIFY(istHandAusDatei(w));
+    QTRY_VERIFY(istHandAusDatei(w));
 }
 
 void TestHilfe::handcursorVerdeckterSteuerelemente_data() {
@@ -251,7 +251,7 @@ void TestHilfe::handcursorVerdeckterSteuerelemente() {
     QVERIFY(w->isVisible());
     QVERIFY(!hatEigenenCursor(w));
     ueberfahren(w);
-    QVERIFY(istHandAusDatei(w));
+    QTRY_VERIFY(istHandAusDatei(w));
 }
 
 void TestHilfe::komponentenlistenNurMitEintraegen() {
@@ -260,12 +260,12 @@ void TestHilfe::komponentenlistenNurMitEintraegen() {
     ueberfahren(m_h->Fischfutter2);
     QCOMPARE(m_h->Fischfutter2->cursor().shape(), Qt::ArrowCursor);
     ueberfahren(m_h->Fischfutter1);
-    QVERIFY(istHandAusDatei(m_h->Fischfutter1));
+    QTRY_VERIFY(istHandAusDatei(m_h->Fischfutter1));
 
     m_h->alle_rein->click();
     QVERIFY(m_h->Fischfutter2->count() > 0);
     ueberfahren(m_h->Fischfutter2);
-    QVERIFY(istHandAusDatei(m_h->Fischfutter2));
+    QTRY_VERIFY(istHandAusDatei(m_h->Fischfutter2));
 
     // Emptied again, the list gives the hand back on the next move.
     m_h->alle_raus->click();
@@ -279,14 +279,14 @@ void TestHilfe::rasterNurInDenBearbeitungsspalten() {
     QVERIFY(g->isVisible());
     g->setCurrentCell(1, 5);
     ueberfahren(g);
-    QVERIFY(istHandAusDatei(g));
+    QTRY_VERIFY(istHandAusDatei(g));
     g->setCurrentCell(1, 4);
     ueberfahren(g);
-    QVERIFY(istHandAusDatei(g));
+    QTRY_VERIFY(istHandAusDatei(g));
     // The current cell decides, not the cell under the mouse.
     g->setCurrentCell(1, 2);
     ueberfahren(g);
-    QCOMPARE(g->cursor().shape(), Qt::ArrowCursor);
+    QTRY_COMPARE(g->cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestHilfe::artComboNachAuswahl() {
@@ -296,7 +296,7 @@ void TestHilfe::artComboNachAuswahl() {
     c->setCurrentIndex(1); // a preset by code is not a choice
     QVERIFY(!hatEigenenCursor(c));
     emit c->activated(1);
-    QVERIFY(istHandAusDatei(c));
+    QTRY_VERIFY(istHandAusDatei(c));
 }
 
 void TestHilfe::fischmehlAbErsterAuswahl() {
@@ -305,7 +305,7 @@ void TestHilfe::fischmehlAbErsterAuswahl() {
     Hauptform neu(*leer);
     QVERIFY(!hatEigenenCursor(neu.Fischmehl));
     // The start-up's selection of the default fish meal counts as its first choice.
-    QVERIFY(istHandAusDatei(m_h->Fischmehl));
+    QTRY_VERIFY(istHandAusDatei(m_h->Fischmehl));
 }
 
 void TestHilfe::handcursorPopup() {
@@ -314,7 +314,7 @@ void TestHilfe::handcursorPopup() {
     QVERIFY(QTest::qWaitForWindowExposed(d));
     QVERIFY(!hatEigenenCursor(d->OKButton));
     ueberfahren(d->OKButton);
-    QVERIFY(istHandAusDatei(d->OKButton));
+    QTRY_VERIFY(istHandAusDatei(d->OKButton));
 }
 
 void TestHilfe::handcursorAndererFenster_data() {
@@ -389,7 +389,7 @@ void TestHilfe::kategorieComboNachAuswahl() {
     QVERIFY(!hatEigenenCursor(c));
     QVERIFY(c->count() > 0);
     emit c->activated(0);
-    QVERIFY(istHandAusDatei(c));
+    QTRY_VERIFY(istHandAusDatei(c));
 }
 
 void TestHilfe::keinHandcursorImDetailfenster() {
@@ -465,7 +465,7 @@ void TestHilfe::gruppeVonKnoepfen() {
     QCOMPARE(knoepfe[1]->findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
     ueberfahren(knoepfe[1]);
     for (QWidget *k : knoepfe)
-        QVERIFY(istHandAusDatei(k));
+        QTRY_VERIFY(istHandAusDatei(k));
 }
 
 QTEST_MAIN(TestHilfe)

@@ -6,6 +6,7 @@
 #include "core/database/referenzdateien.h"
 #include "gui/catalogue/futterkomponenten.h"
 #include "gui/catalogue/komponentenliste.h"
+#include "gui/common/menuekuerzel.h"
 #include "gui/common/plattform.h"
 #include "gui/common/twips.h"
 #include "gui/mainwindow/ueber.h"
@@ -404,6 +405,8 @@ void Hauptform::baueMenues() {
     connect(MenuFischfutter, &QAction::triggered, this, &Hauptform::MenuFischfutter_Click);
     connect(menuHilfe, &QAction::triggered, this, &Hauptform::menuHilfe_Click);
     connect(M_About, &QAction::triggered, this, &Hauptform::M_About_Click);
+    // Ctrl+S, Ctrl+E and F1 work also while the focus is in a text box.
+    new Menuekuerzel(this, {save, exit, menuHilfe});
 }
 
 char Hauptform::dezimaltrenner() const {
