@@ -53,6 +53,18 @@ protected:
         if (beiBewegung)
             beiBewegung(e);
     }
+    bool viewportEvent(QEvent *e) override {
+        // The list has one tip, the press's, and no tip per entry: left to the entries, the mouse resting after a
+        // move would hide it (an entry without a tip of its own hides any tip shown).
+        if (e->type() == QEvent::ToolTip) {
+            if (toolTip().isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(static_cast<QHelpEvent *>(e)->globalPos(), toolTip(), this);
+            return true;
+        }
+        return QListWidget::viewportEvent(e);
+    }
 };
 
 /// The small help icon: a "?" in a blue disc.
@@ -118,6 +130,9 @@ Hauptform::Hauptform(Module1 &m, QWidget *parent) : QMainWindow(parent), m_m(m) 
     verbindeOptimierung();
     verbindeReport();
     verbindeSzenarien();
+    // Ctrl+S, Ctrl+E and F1 work also while the focus is in a text box; made last, so that it sees the keys
+    // before the text boxes' own key handlers do.
+    new Menuekuerzel(this, {save, exit, menuHilfe});
 }
 
 Hauptform::~Hauptform() {
@@ -405,8 +420,6 @@ void Hauptform::baueMenues() {
     connect(MenuFischfutter, &QAction::triggered, this, &Hauptform::MenuFischfutter_Click);
     connect(menuHilfe, &QAction::triggered, this, &Hauptform::menuHilfe_Click);
     connect(M_About, &QAction::triggered, this, &Hauptform::M_About_Click);
-    // Ctrl+S, Ctrl+E and F1 work also while the focus is in a text box.
-    new Menuekuerzel(this, {save, exit, menuHilfe});
 }
 
 char Hauptform::dezimaltrenner() const {
