@@ -162,6 +162,30 @@ private slots:
         ueberschriftenGanz(g);
     }
 
+    void ueberschriftenDerSzenariotabelle() {
+        TestPlattform::Installiert p;
+        Fenster w;
+        QVERIFY(w.geladen);
+        w.el<QPushButton>("alle_rein")->click();
+        w.el<QPushButton>("Optimierung2")->click();
+        Raster *g = nullptr;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (!g)
+                g = t->findChild<Raster *>(QStringLiteral("AllScnErgebnis"));
+        QVERIFY(g);
+        QTRY_VERIFY(g->isVisible());
+        QCOMPARE(g->textMatrix(0, 2), QStringLiteral("Maximum Residue Value"));
+        ueberschriftenGanz(g);
+        // The "Details" buttons lie over their rows, below the header.
+        auto *details = g->viewport()->findChild<QPushButton *>();
+        QVERIFY(details);
+        QVERIFY(details->isVisible());
+        QCOMPARE(details->geometry(), g->visualRect(g->model()->index(1, 3)));
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t != w.h.get())
+                t->close();
+    }
+
     void editorBleibtAufSeinerZelle_data() {
         QTest::addColumn<int>("spalte");
         QTest::newRow("value box") << 5;
@@ -193,6 +217,42 @@ private slots:
         QTRY_VERIFY(!g->zelleSichtbar(8, spalte));
         QVERIFY(!editor->isVisible());
         QCOMPARE(g->textMatrix(8, spalte), vorher);
+    }
+
+    void katalogeditorBleibtAufSeinerZelle_data() {
+        QTest::addColumn<int>("spalte");
+        QTest::newRow("text box") << 4;
+        QTest::newRow("category combo") << 0;
+    }
+    void katalogeditorBleibtAufSeinerZelle() {
+        QFETCH(int, spalte);
+        TestPlattform::Installiert p;
+        Fenster w;
+        QVERIFY(w.geladen);
+        Komponentenliste k(w.m, '.');
+        k.show();
+        k.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&k));
+        auto *g = k.findChild<Raster *>(QStringLiteral("Kompomenteneigenschaften"));
+        QWidget *editor = spalte == 0
+                              ? static_cast<QWidget *>(k.findChild<QComboBox *>(QStringLiteral("KategorieCombo")))
+                              : static_cast<QWidget *>(k.findChild<QLineEdit *>(QStringLiteral("EingabeText")));
+        QVERIFY(g && editor);
+        const QModelIndex i = g->model()->index(6, spalte);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+        QVERIFY(editor->isVisible());
+        const auto zelle = [&] { return g->zellRechteck(6, spalte).translated(g->pos()); };
+        QCOMPARE(editor->height(), zelle().height());
+        QVERIFY(editor->geometry().contains(zelle().center()));
+        rad(g, 1);
+        QTRY_VERIFY(g->verticalScrollBar()->value() > 0);
+        QVERIFY(g->zelleSichtbar(6, spalte));
+        QVERIFY(editor->geometry().contains(zelle().center()));
+        rad(g, 10);
+        QTRY_VERIFY(!g->zelleSichtbar(6, spalte));
+        QVERIFY(!editor->isVisible());
+        if (spalte != 0)
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(g));
     }
 
     void fokusZurueckAufsRaster_data() {
@@ -302,7 +362,13 @@ private slots:
         auto *liste = w.el<QListWidget>("Fischfutter1");
         QVERIFY(liste->count() >= 3);
         QWidget *v = liste->viewport();
+        // The pointer itself goes where the user's would, so that a real X server's own mouse events agree.
+        const auto zeigerNach = [v](const QPoint &p) {
+            QTest::mouseMove(v, p);
+            QTRY_COMPARE(QCursor::pos(), v->mapToGlobal(p));
+        };
         const QPoint druck = liste->visualItemRect(liste->item(2)).center();
+        zeigerNach(druck);
         QTest::mousePress(v, Qt::LeftButton, {}, druck);
         QTest::mouseRelease(v, Qt::LeftButton, {}, druck);
         const QString text = liste->toolTip();
@@ -310,6 +376,7 @@ private slots:
         QTRY_VERIFY(QToolTip::isVisible());
         // A move along the line of the press, and the mouse resting there: the tip stays.
         const QPoint waagerecht = druck + QPoint(25, 0);
+        zeigerNach(waagerecht);
         QMouseEvent bewegung(QEvent::MouseMove, waagerecht, v->mapToGlobal(waagerecht), Qt::NoButton, Qt::NoButton,
                              Qt::NoModifier);
         QCoreApplication::sendEvent(v, &bewegung);
@@ -319,8 +386,10 @@ private slots:
         // A tip told to go fades within a third of a second; this one is still there well after that.
         QVERIFY(!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 1000));
         QCOMPARE(QToolTip::text(), text);
+        QCOMPARE(liste->toolTip(), text);
         // Away from the press in both directions, it goes.
         const QPoint schraeg = druck + QPoint(30, 5);
+        zeigerNach(schraeg);
         QMouseEvent weg(QEvent::MouseMove, schraeg, v->mapToGlobal(schraeg), Qt::NoButton, Qt::NoButton,
                         Qt::NoModifier);
         QCoreApplication::sendEvent(v, &weg);

@@ -270,7 +270,7 @@ void TestHilfe::komponentenlistenNurMitEintraegen() {
     // Emptied again, the list gives the hand back on the next move.
     m_h->alle_raus->click();
     ueberfahren(m_h->Fischfutter2);
-    QCOMPARE(m_h->Fischfutter2->cursor().shape(), Qt::ArrowCursor);
+    QTRY_COMPARE(m_h->Fischfutter2->cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestHilfe::rasterNurInDenBearbeitungsspalten() {
