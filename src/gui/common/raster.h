@@ -120,7 +120,7 @@ public:
     /// Takes care of an in-cell editor that a window has just laid over the current cell (`editor` lies outside
     /// the grid, in one of its parent widgets): while it stays shown it moves with that cell when the grid
     /// scrolls or the cell changes size, and it keeps the cell's size; once the cell leaves the visible part of
-    /// the grid the editor is hidden, as Esc would close it, writing nothing. Whenever an editor in this care is
+    /// the grid the editor is hidden: it closes and writes nothing. Whenever an editor in this care is
     /// hidden, by whatever means, while it holds the keyboard focus, the focus comes back to the grid, so that
     /// the next key reaches the current cell.
     void folgtZelle(QWidget *editor);
