@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 top=$(pwd)
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6svg6-dev
-          libgl-dev libglpk-dev poppler-utils unrtf libbenchmark-dev fp-utils fonts-dejavu-core clang-format)
+          libgl-dev libglpk-dev poppler-utils unrtf libbenchmark-dev fp-utils fonts-dejavu-core clang-format
+          xvfb openbox)
 
 setup() {
     local missing=()
@@ -49,6 +50,46 @@ prepare_run_folder() {
     echo "$run"
 }
 
+# The window tests run a second time on a real X server: Xvfb on a display it finds free, with openbox as the
+# window manager, stopped again when the script ends, however it ends.
+xserver_pids=()
+stop_xserver() {
+    local pid
+    for pid in "${xserver_pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${xserver_pids[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    xserver_pids=()
+}
+start_xserver() {
+    local tmp
+    tmp=$(mktemp -d)
+    trap 'stop_xserver; rm -rf "'"$tmp"'"' EXIT
+    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+    xserver_pids+=($!)
+    local i
+    for i in $(seq 100); do
+        [ -s "$tmp/display" ] && break
+        sleep 0.1
+    done
+    if [ ! -s "$tmp/display" ]; then
+        echo "Xvfb did not start:" >&2
+        cat "$tmp/xvfb.log" >&2
+        exit 1
+    fi
+    export DISPLAY=":$(tr -dc 0-9 <"$tmp/display")"
+    openbox --startup "touch $tmp/openbox" >"$tmp/openbox.log" 2>&1 &
+    xserver_pids+=($!)
+    for i in $(seq 100); do
+        [ -e "$tmp/openbox" ] && break
+        sleep 0.1
+    done
+    [ -e "$tmp/openbox" ] || { echo "openbox did not start:" >&2; cat "$tmp/openbox.log" >&2; exit 1; }
+    echo "Window tests on the X server $DISPLAY"
+}
+
 cmd=${1:-}
 case "$cmd" in
     run)
@@ -61,6 +102,7 @@ case "$cmd" in
     test)
         setup
         format_check
+        start_xserver
         build release
         ctest --preset release
         build asan

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -32,6 +33,20 @@ bool istHandAusDatei(QWidget *w) {
 
 bool hatEigenenCursor(QWidget *w) {
     return w->testAttribute(Qt::WA_SetCursor);
+}
+
+// On a real X server the pointer is real and stays where the last test left it: a window that opens under it
+// gets its mouse events at once. Before a window opens, the pointer goes to the screen's far corner, away from
+// the windows, which open at the top left.
+void zeigerBeiseite() {
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(2, 2));
+}
+
+void zeigen(QWidget *w) {
+    zeigerBeiseite();
+    w->move(0, 0);
+    w->show();
 }
 
 // Two moves over the widget, so that at least one is a real move even when the mouse already stood there.
@@ -105,7 +120,7 @@ void TestHilfe::init() {
     m_m = std::make_unique<Module1>();
     m_h = std::make_unique<Hauptform>(*m_m);
     QVERIFY(m_h->Form_Load());
-    m_h->show();
+    zeigen(m_h.get());
     QVERIFY(QTest::qWaitForWindowExposed(m_h.get()));
 }
 
@@ -232,7 +247,7 @@ void TestHilfe::handcursorHauptfenster() {
     // The hand comes with the first mouse move, not before.
     QVERIFY(!hatEigenenCursor(w));
     ueberfahren(w);
-    QVERIFY(istHandAusDatei(w));
+    QTRY_VERIFY(istHandAusDatei(w));
 }
 
 void TestHilfe::handcursorVerdeckterSteuerelemente_data() {
@@ -254,7 +269,7 @@ void TestHilfe::handcursorVerdeckterSteuerelemente() {
     QVERIFY(w->isVisible());
     QVERIFY(!hatEigenenCursor(w));
     ueberfahren(w);
-    QVERIFY(istHandAusDatei(w));
+    QTRY_VERIFY(istHandAusDatei(w));
 }
 
 void TestHilfe::komponentenlistenNurMitEintraegen() {
@@ -263,17 +278,17 @@ void TestHilfe::komponentenlistenNurMitEintraegen() {
     ueberfahren(kind<QListWidget>(*m_h, "Fischfutter2"));
     QCOMPARE(kind<QListWidget>(*m_h, "Fischfutter2")->cursor().shape(), Qt::ArrowCursor);
     ueberfahren(kind<QListWidget>(*m_h, "Fischfutter1"));
-    QVERIFY(istHandAusDatei(kind<QListWidget>(*m_h, "Fischfutter1")));
+    QTRY_VERIFY(istHandAusDatei(kind<QListWidget>(*m_h, "Fischfutter1")));
 
     kind<QPushButton>(*m_h, "alle_rein")->click();
     QVERIFY(kind<QListWidget>(*m_h, "Fischfutter2")->count() > 0);
     ueberfahren(kind<QListWidget>(*m_h, "Fischfutter2"));
-    QVERIFY(istHandAusDatei(kind<QListWidget>(*m_h, "Fischfutter2")));
+    QTRY_VERIFY(istHandAusDatei(kind<QListWidget>(*m_h, "Fischfutter2")));
 
     // Emptied again, the list gives the hand back on the next move.
     kind<QPushButton>(*m_h, "alle_raus")->click();
     ueberfahren(kind<QListWidget>(*m_h, "Fischfutter2"));
-    QCOMPARE(kind<QListWidget>(*m_h, "Fischfutter2")->cursor().shape(), Qt::ArrowCursor);
+    QTRY_COMPARE(kind<QListWidget>(*m_h, "Fischfutter2")->cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestHilfe::rasterNurInDenBearbeitungsspalten() {
@@ -282,14 +297,14 @@ void TestHilfe::rasterNurInDenBearbeitungsspalten() {
     QVERIFY(g->isVisible());
     g->setCurrentCell(1, 5);
     ueberfahren(g);
-    QVERIFY(istHandAusDatei(g));
+    QTRY_VERIFY(istHandAusDatei(g));
     g->setCurrentCell(1, 4);
     ueberfahren(g);
-    QVERIFY(istHandAusDatei(g));
+    QTRY_VERIFY(istHandAusDatei(g));
     // The current cell decides, not the cell under the mouse.
     g->setCurrentCell(1, 2);
     ueberfahren(g);
-    QCOMPARE(g->cursor().shape(), Qt::ArrowCursor);
+    QTRY_COMPARE(g->cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestHilfe::artComboNachAuswahl() {
@@ -299,7 +314,7 @@ void TestHilfe::artComboNachAuswahl() {
     c->setCurrentIndex(1); // a preset by code is not a choice
     QVERIFY(!hatEigenenCursor(c));
     emit c->activated(1);
-    QVERIFY(istHandAusDatei(c));
+    QTRY_VERIFY(istHandAusDatei(c));
 }
 
 void TestHilfe::fischmehlAbErsterAuswahl() {
@@ -308,7 +323,7 @@ void TestHilfe::fischmehlAbErsterAuswahl() {
     Hauptform neu(*leer);
     QVERIFY(!hatEigenenCursor(kind<QComboBox>(neu, "Fischmehl")));
     // The start-up's selection of the default fish meal counts as its first choice.
-    QVERIFY(istHandAusDatei(kind<QComboBox>(*m_h, "Fischmehl")));
+    QTRY_VERIFY(istHandAusDatei(kind<QComboBox>(*m_h, "Fischmehl")));
 }
 
 void TestHilfe::handcursorPopup() {
@@ -317,7 +332,7 @@ void TestHilfe::handcursorPopup() {
     QVERIFY(QTest::qWaitForWindowExposed(d));
     QVERIFY(!hatEigenenCursor(d->OKButton));
     ueberfahren(d->OKButton);
-    QVERIFY(istHandAusDatei(d->OKButton));
+    QTRY_VERIFY(istHandAusDatei(d->OKButton));
 }
 
 void TestHilfe::handcursorAndererFenster_data() {
@@ -348,7 +363,7 @@ void TestHilfe::handcursorAndererFenster() {
     else if (fenster == "Futterkomponenten")
         w = std::make_unique<Futterkomponenten>(*m_m, 0, QStringList{"STMR", "STMR-P"}, '.');
     QVERIFY(w);
-    w->show();
+    zeigen(w.get());
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     for (const QString &name : namen) {
         auto *c = w->findChild<QWidget *>(name);
@@ -356,14 +371,14 @@ void TestHilfe::handcursorAndererFenster() {
         QVERIFY2(c->isVisible(), qPrintable(name));
         QVERIFY2(!hatEigenenCursor(c), qPrintable(name));
         ueberfahren(c);
-        QVERIFY2(istHandAusDatei(c), qPrintable(name));
+        QTRY_VERIFY2(istHandAusDatei(c), qPrintable(name));
     }
 }
 
 void TestHilfe::detailsknoepfeAlsGruppe() {
     m_h->hide();
     Report r(*m_m, *m_h);
-    r.show();
+    zeigen(&r);
     QVERIFY(QTest::qWaitForWindowExposed(&r));
     // Shown as the scenario table shows them, one below the other.
     r.AllScnErgebnis->show();
@@ -376,13 +391,13 @@ void TestHilfe::detailsknoepfeAlsGruppe() {
     QVERIFY(r.Command4[3]->isVisible());
     ueberfahren(r.Command4[3]);
     for (QPushButton *k : r.Command4)
-        QVERIFY2(istHandAusDatei(k), qPrintable(k->objectName()));
+        QTRY_VERIFY2(istHandAusDatei(k), qPrintable(k->objectName()));
 }
 
 void TestHilfe::kategorieComboNachAuswahl() {
     m_h->hide();
     Komponentenliste k(*m_m, '.');
-    k.show();
+    zeigen(&k);
     QVERIFY(QTest::qWaitForWindowExposed(&k));
     QComboBox *c = k.KategorieCombo;
     QVERIFY(!hatEigenenCursor(c));
@@ -392,13 +407,13 @@ void TestHilfe::kategorieComboNachAuswahl() {
     QVERIFY(!hatEigenenCursor(c));
     QVERIFY(c->count() > 0);
     emit c->activated(0);
-    QVERIFY(istHandAusDatei(c));
+    QTRY_VERIFY(istHandAusDatei(c));
 }
 
 void TestHilfe::keinHandcursorImDetailfenster() {
     m_h->hide();
     ReportSingle d(*m_m, *m_h);
-    d.show();
+    zeigen(&d);
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     int geprueft = 0;
     for (QPushButton *k : {d.Command1, d.Command2, d.Drucken, d.Kopieren, d.Fertig}) {
@@ -431,7 +446,7 @@ void TestHilfe::ersatzcursorOhneDatei() {
     QWidget fenster;
     auto *knopf = new QPushButton("Go", &fenster);
     knopf->setObjectName("Knopf");
-    fenster.show();
+    zeigen(&fenster);
     QVERIFY(QTest::qWaitForWindowExposed(&fenster));
     Handcursor::anbringen(&fenster, {"Knopf", "Fehlt"}, std::filesystem::path(leer.path().toStdString()));
     ueberfahren(knopf);
@@ -456,7 +471,7 @@ void TestHilfe::gruppeVonKnoepfen() {
         knoepfe << k;
     }
     fenster.resize(200, 200);
-    fenster.show();
+    zeigen(&fenster);
     QVERIFY(QTest::qWaitForWindowExposed(&fenster));
     // Applying it twice changes nothing.
     for (int mal = 0; mal < 2; ++mal) {
@@ -468,7 +483,7 @@ void TestHilfe::gruppeVonKnoepfen() {
     QCOMPARE(knoepfe[1]->findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
     ueberfahren(knoepfe[1]);
     for (QWidget *k : knoepfe)
-        QVERIFY(istHandAusDatei(k));
+        QTRY_VERIFY(istHandAusDatei(k));
 }
 
 QTEST_MAIN(TestHilfe)

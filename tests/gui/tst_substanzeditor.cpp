@@ -722,6 +722,8 @@ void TstSubstanzeditor::einfuegen_data() {
     QTest::newRow("two and an unterminated line") << "1\r\n2.5\r\n3" << QStringList{"1", "2.5", "0"};
     QTest::newRow("starts with a line end") << "\r\n1\r\n2\r\n" << QStringList{"3", "0.5", "0"};
     QTest::newRow("more lines than rows") << "1\r\n2\r\n3\r\n4\r\n5\r\n" << QStringList{"1", "2", "3"};
+    QTest::newRow("line feeds, as copied on this desktop") << "1\n2.5\n3\n" << QStringList{"1", "2.5", "3"};
+    QTest::newRow("carriage returns") << "1\r2.5\r" << QStringList{"1", "2.5", "0"};
 }
 
 void TstSubstanzeditor::einfuegen() {

@@ -235,8 +235,10 @@ void Komponentenliste::platziere_KategorieCombo() {
     KategorieCombo->raise();
     KategorieCombo->move(twips(inTwips(g->x()) + g->cellLeftTwips() + 15),
                          twips(inTwips(g->y()) + g->cellTopTwips() + 15));
-    KategorieCombo->resize(twips(g->cellWidthTwips()), KategorieCombo->sizeHint().height());
+    // The cell's height, not the combo's own, so that it covers its cell and no more.
+    KategorieCombo->resize(twips(g->cellWidthTwips()), twips(g->cellHeightTwips()));
     KategorieCombo->setStyleSheet(gruenerHintergrundStil());
+    g->folgtZelle(KategorieCombo);
 }
 
 void Komponentenliste::platziere_EingabeText() {
@@ -249,6 +251,7 @@ void Komponentenliste::platziere_EingabeText() {
     EingabeText->setStyleSheet(gruenerHintergrundStil());
     EingabeText->setSelection(0, static_cast<int>(EingabeText->text().size()));
     EingabeText->setFocus();
+    g->folgtZelle(EingabeText);
 }
 
 void Komponentenliste::Kompomenteneigenschaften_Click() {

@@ -7,6 +7,7 @@
 #include "gui/catalogue/futterkomponenten.h"
 #include "gui/catalogue/komponentenliste.h"
 #include "gui/common/dezimaltrenner.h"
+#include "gui/common/menuekuerzel.h"
 #include "gui/common/plattform.h"
 #include "gui/common/twips.h"
 #include "gui/mainwindow/ueber.h"
@@ -50,6 +51,18 @@ protected:
         QListWidget::mouseMoveEvent(e);
         if (beiBewegung)
             beiBewegung(e);
+    }
+    bool viewportEvent(QEvent *e) override {
+        // The list has one tip, the press's, and no tip per entry: left to the entries, the mouse resting after a
+        // move would hide it (an entry without a tip of its own hides any tip shown).
+        if (e->type() == QEvent::ToolTip) {
+            if (toolTip().isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(static_cast<QHelpEvent *>(e)->globalPos(), toolTip(), this);
+            return true;
+        }
+        return QListWidget::viewportEvent(e);
     }
 };
 
@@ -110,6 +123,9 @@ Hauptform::Hauptform(Module1 &m, QWidget *parent) : QMainWindow(parent), m_m(m) 
     verbindeOptimierung();
     verbindeReport();
     verbindeSzenarien();
+    // Ctrl+S, Ctrl+E and F1 work also while the focus is in a text box; made last, so that it sees the keys
+    // before the text boxes' own key handlers do.
+    new Menuekuerzel(this, {save, exit, menuHilfe});
 }
 
 // The scenario analysis's windows go first, while the controls that they read still exist.

@@ -191,6 +191,8 @@ void Hauptform::Add_Click() {
     schadstoffwerte->setFocus();
     if (schadstoffwerte->rows() > 1)
         schadstoffwerte->setCurrentCell(1, SpalteWert);
+    // The grid opens at its top, also when the editor was left scrolled down.
+    schadstoffwerte->scrollToFirstCell();
 }
 
 void Hauptform::Edit_Click() {
