@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what a fresh Debian 12 machine lacks, builds Tarvelin, then runs the program or the tests.
 #   bash scripts/tarvelin.sh run     build and start the program on a working copy of the example data
-#   bash scripts/tarvelin.sh test    build and run every test, also in a sanitizer build
+#   bash scripts/tarvelin.sh test    check the format, build and run every test, also in a sanitizer build
 #   bash scripts/tarvelin.sh bench   build and run the benchmarks
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -11,7 +11,7 @@ top=$(pwd)
 # xdg-utils, xchm and mousepad let the desktop open help.chm (F1) and Report.txt ("Open Full Report File").
 packages=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
           libgl-dev libglpk-dev poppler-utils unrtf libbenchmark-dev fp-utils fonts-dejavu-core
-          xdg-utils xchm mousepad)
+          clang-format xvfb openbox xdg-utils xchm mousepad)
 
 setup() {
     local missing=()
@@ -25,6 +25,11 @@ setup() {
         $sudo apt-get update -qq
         DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
     fi
+}
+
+# Every tracked source file is formatted as the repository's .clang-format says.
+format_check() {
+    git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 }
 
 # build PRESET [TARGET...]: configures and builds the preset, all targets or only those named.
@@ -53,6 +58,46 @@ prepare_run_folder() {
     echo "$run"
 }
 
+# The window tests run a second time on a real X server: Xvfb on a display it finds free, with openbox as the
+# window manager, stopped again when the script ends, however it ends.
+xserver_pids=()
+stop_xserver() {
+    local pid
+    for pid in "${xserver_pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${xserver_pids[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    xserver_pids=()
+}
+start_xserver() {
+    local tmp
+    tmp=$(mktemp -d)
+    trap 'stop_xserver; rm -rf "'"$tmp"'"' EXIT
+    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+    xserver_pids+=($!)
+    local i
+    for i in $(seq 100); do
+        [ -s "$tmp/display" ] && break
+        sleep 0.1
+    done
+    if [ ! -s "$tmp/display" ]; then
+        echo "Xvfb did not start:" >&2
+        cat "$tmp/xvfb.log" >&2
+        exit 1
+    fi
+    export DISPLAY=":$(tr -dc 0-9 <"$tmp/display")"
+    openbox --startup "touch $tmp/openbox" >"$tmp/openbox.log" 2>&1 &
+    xserver_pids+=($!)
+    for i in $(seq 100); do
+        [ -e "$tmp/openbox" ] && break
+        sleep 0.1
+    done
+    [ -e "$tmp/openbox" ] || { echo "openbox did not start:" >&2; cat "$tmp/openbox.log" >&2; exit 1; }
+    echo "Window tests on the X server $DISPLAY"
+}
+
 # Sourced (by the set-up's test), the script only defines its functions.
 [[ "${BASH_SOURCE[0]}" == "$0" ]] || return 0
 
@@ -67,6 +112,8 @@ case "$cmd" in
         ;;
     test)
         setup
+        format_check
+        start_xserver
         build release
         ctest --preset release
         build asan

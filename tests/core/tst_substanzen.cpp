@@ -219,7 +219,11 @@ void TstSubstanzen::einfuegetext_data() {
     QTest::newRow("two and an unterminated one") << "1\r\n2\r\n3" << QStringList{"1", "2"} << "3";
     QTest::newRow("starts with a line end") << "\r\n1\r\n2\r\n" << QStringList{} << "\r\n1\r\n2\r\n";
     QTest::newRow("stops at an empty line") << "1\r\n\r\n3\r\n" << QStringList{"1"} << "\r\n3\r\n";
-    QTest::newRow("bare line feeds are no line ends") << "1\n2\n" << QStringList{} << "1\n2\n";
+    QTest::newRow("line feeds") << "1\n2.5\n3" << QStringList{"1", "2.5"} << "3";
+    QTest::newRow("carriage returns") << "1\r2\r" << QStringList{"1", "2"} << "";
+    QTest::newRow("mixed line ends") << "1\r\n2\n3\r4\r\n" << QStringList{"1", "2", "3", "4"} << "";
+    QTest::newRow("starts with a line feed") << "\n1\n" << QStringList{} << "\n1\n";
+    QTest::newRow("stops at an empty line between line feeds") << "1\n\n3\n" << QStringList{"1"} << "\n3\n";
     QTest::newRow("empty") << "" << QStringList{} << "";
 }
 

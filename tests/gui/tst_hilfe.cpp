@@ -8,12 +8,14 @@
 #include "gui/mainwindow/ueber.h"
 #include "gui/report/reportfenster.h"
 #include "gui/scenarios/reportsingle.h"
+#include "kind.h"
 #include "testplattform.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -31,6 +33,20 @@ bool istHandAusDatei(QWidget *w) {
 
 bool hatEigenenCursor(QWidget *w) {
     return w->testAttribute(Qt::WA_SetCursor);
+}
+
+// On a real X server the pointer is real and stays where the last test left it: a window that opens under it
+// gets its mouse events at once. Before a window opens, the pointer goes to the screen's far corner, away from
+// the windows, which open at the top left.
+void zeigerBeiseite() {
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(2, 2));
+}
+
+void zeigen(QWidget *w) {
+    zeigerBeiseite();
+    w->move(0, 0);
+    w->show();
 }
 
 // Two moves over the widget, so that at least one is a real move even when the mouse already stood there.
@@ -105,7 +121,7 @@ void TestHilfe::init() {
     m_m = std::make_unique<Module1>();
     m_h = std::make_unique<Hauptform>(*m_m);
     QVERIFY(m_h->Form_Load());
-    m_h->show();
+    zeigen(m_h.get());
     QVERIFY(QTest::qWaitForWindowExposed(m_h.get()));
 }
 
@@ -118,8 +134,8 @@ void TestHilfe::cleanup() {
 }
 
 void TestHilfe::popupZeigtTitelUndText() {
-    QVERIFY(m_h->Image2->isVisible());
-    QTest::mouseClick(m_h->Image2, Qt::LeftButton);
+    QVERIFY(kind<Bild>(*m_h, "Image2")->isVisible());
+    QTest::mouseClick(kind<Bild>(*m_h, "Image2"), Qt::LeftButton);
     Dialog *d = Dialog::offen();
     QVERIFY(d);
     QVERIFY(d->isVisible());
@@ -136,15 +152,15 @@ void TestHilfe::popupZeigtTitelUndText() {
 }
 
 void TestHilfe::popupWirdWiederverwendet() {
-    QTest::mouseClick(m_h->Image2, Qt::LeftButton);
+    QTest::mouseClick(kind<Bild>(*m_h, "Image2"), Qt::LeftButton);
     QPointer<Dialog> erstes = Dialog::offen();
     QVERIFY(erstes);
 
     // Into the substance editor, where the residue help icon takes the place of the species one.
-    m_h->Add->click();
-    QVERIFY(m_h->Image6->isVisible());
-    QVERIFY(!m_h->Image2->isVisible());
-    QTest::mouseClick(m_h->Image6, Qt::LeftButton);
+    kind<QPushButton>(*m_h, "Add")->click();
+    QVERIFY(kind<Bild>(*m_h, "Image6")->isVisible());
+    QVERIFY(!kind<Bild>(*m_h, "Image2")->isVisible());
+    QTest::mouseClick(kind<Bild>(*m_h, "Image6"), Qt::LeftButton);
 
     QCOMPARE(Dialog::offen(), erstes.data());
     QCOMPARE(erstes->windowTitle(), QString("Residue Value"));
@@ -159,7 +175,7 @@ void TestHilfe::popupWirdWiederverwendet() {
 }
 
 void TestHilfe::okVerwirftPopup() {
-    QTest::mouseClick(m_h->Image2, Qt::LeftButton);
+    QTest::mouseClick(kind<Bild>(*m_h, "Image2"), Qt::LeftButton);
     QPointer<Dialog> erstes = Dialog::offen();
     QVERIFY(erstes);
     QTest::mouseClick(erstes->OKButton, Qt::LeftButton);
@@ -175,20 +191,22 @@ void TestHilfe::okVerwirftPopup() {
 }
 
 void TestHilfe::versteckteSymboleHabenIhreTexte() {
-    for (Bild *b : {m_h->Image3, m_h->Image4, m_h->Image5, m_h->Image7, m_h->Image8})
+    for (Bild *b : {kind<Bild>(*m_h, "Image3"), kind<Bild>(*m_h, "Image4"), kind<Bild>(*m_h, "Image5"),
+                    kind<Bild>(*m_h, "Image7"), kind<Bild>(*m_h, "Image8")})
         QVERIFY(!b->isVisible());
 
-    emit m_h->Image4->geklickt();
+    emit kind<Bild>(*m_h, "Image4")->geklickt();
     QCOMPARE(Dialog::offen()->windowTitle(), QString("Restriction of feed components"));
     QVERIFY(Dialog::offen()->InfoFisch->toPlainText().startsWith("\n\nThe Tarvelin offers"));
 
     // The fish-meal help names the default fish meal as the list shows it.
-    emit m_h->Image5->geklickt();
+    emit kind<Bild>(*m_h, "Image5")->geklickt();
     QCOMPARE(Dialog::offen()->windowTitle(), QString("Fish meal"));
-    QVERIFY(Dialog::offen()->InfoFisch->toPlainText().endsWith("\n" + m_h->Fischmehl->itemText(2) + "\n"));
-    QVERIFY(!m_h->Fischmehl->itemText(2).isEmpty());
+    QVERIFY(Dialog::offen()->InfoFisch->toPlainText().endsWith("\n" + kind<QComboBox>(*m_h, "Fischmehl")->itemText(2) +
+                                                               "\n"));
+    QVERIFY(!kind<QComboBox>(*m_h, "Fischmehl")->itemText(2).isEmpty());
 
-    emit m_h->Image8->geklickt();
+    emit kind<Bild>(*m_h, "Image8")->geklickt();
     QCOMPARE(Dialog::offen()->windowTitle(), QString("Classification of feed components"));
     QVERIFY(Dialog::offen()->InfoFisch->toPlainText().endsWith("fish oil with\n 100 % lipid content."));
 }
@@ -196,7 +214,7 @@ void TestHilfe::versteckteSymboleHabenIhreTexte() {
 void TestHilfe::hilfedateiFehlt() {
     TestPlattform::Installiert p;
     QVERIFY(!QFile::exists("help.chm"));
-    m_h->menuHilfe->trigger();
+    kind<QAction>(*m_h, "menuHilfe")->trigger();
     QVERIFY(p->geoeffnet.isEmpty());
     QVERIFY(p->infos.isEmpty());
     QVERIFY(p->fragen.isEmpty());
@@ -246,7 +264,7 @@ void TestHilfe::handcursorHauptfenster() {
     // The hand comes with the first mouse move, not before.
     QVERIFY(!hatEigenenCursor(w));
     ueberfahren(w);
-    QVERIFY(istHandAusDatei(w));
+    QTRY_VERIFY(istHandAusDatei(w));
 }
 
 void TestHilfe::handcursorVerdeckterSteuerelemente_data() {
@@ -268,70 +286,70 @@ void TestHilfe::handcursorVerdeckterSteuerelemente() {
     QVERIFY(w->isVisible());
     QVERIFY(!hatEigenenCursor(w));
     ueberfahren(w);
-    QVERIFY(istHandAusDatei(w));
+    QTRY_VERIFY(istHandAusDatei(w));
 }
 
 void TestHilfe::komponentenlistenNurMitEintraegen() {
-    QVERIFY(m_h->Fischfutter1->count() > 0);
-    QCOMPARE(m_h->Fischfutter2->count(), 0);
-    ueberfahren(m_h->Fischfutter2);
-    QCOMPARE(m_h->Fischfutter2->cursor().shape(), Qt::ArrowCursor);
-    ueberfahren(m_h->Fischfutter1);
-    QVERIFY(istHandAusDatei(m_h->Fischfutter1));
+    QVERIFY(kind<QListWidget>(*m_h, "Fischfutter1")->count() > 0);
+    QCOMPARE(kind<QListWidget>(*m_h, "Fischfutter2")->count(), 0);
+    ueberfahren(kind<QListWidget>(*m_h, "Fischfutter2"));
+    QCOMPARE(kind<QListWidget>(*m_h, "Fischfutter2")->cursor().shape(), Qt::ArrowCursor);
+    ueberfahren(kind<QListWidget>(*m_h, "Fischfutter1"));
+    QTRY_VERIFY(istHandAusDatei(kind<QListWidget>(*m_h, "Fischfutter1")));
 
-    m_h->alle_rein->click();
-    QVERIFY(m_h->Fischfutter2->count() > 0);
-    ueberfahren(m_h->Fischfutter2);
-    QVERIFY(istHandAusDatei(m_h->Fischfutter2));
+    kind<QPushButton>(*m_h, "alle_rein")->click();
+    QVERIFY(kind<QListWidget>(*m_h, "Fischfutter2")->count() > 0);
+    ueberfahren(kind<QListWidget>(*m_h, "Fischfutter2"));
+    QTRY_VERIFY(istHandAusDatei(kind<QListWidget>(*m_h, "Fischfutter2")));
 
     // Emptied again, the list gives the hand back on the next move.
-    m_h->alle_raus->click();
-    ueberfahren(m_h->Fischfutter2);
-    QCOMPARE(m_h->Fischfutter2->cursor().shape(), Qt::ArrowCursor);
+    kind<QPushButton>(*m_h, "alle_raus")->click();
+    ueberfahren(kind<QListWidget>(*m_h, "Fischfutter2"));
+    QTRY_COMPARE(kind<QListWidget>(*m_h, "Fischfutter2")->cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestHilfe::rasterNurInDenBearbeitungsspalten() {
-    m_h->Edit->click();
-    Raster *g = m_h->schadstoffwerte;
+    kind<QPushButton>(*m_h, "Edit")->click();
+    Raster *g = kind<Raster>(*m_h, "schadstoffwerte");
     QVERIFY(g->isVisible());
     g->setCurrentCell(1, 5);
     ueberfahren(g);
-    QVERIFY(istHandAusDatei(g));
+    QTRY_VERIFY(istHandAusDatei(g));
     g->setCurrentCell(1, 4);
     ueberfahren(g);
-    QVERIFY(istHandAusDatei(g));
+    QTRY_VERIFY(istHandAusDatei(g));
     // The current cell decides, not the cell under the mouse.
     g->setCurrentCell(1, 2);
     ueberfahren(g);
-    QCOMPARE(g->cursor().shape(), Qt::ArrowCursor);
+    QTRY_COMPARE(g->cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestHilfe::artComboNachAuswahl() {
-    m_h->Edit->click();
-    QComboBox *c = m_h->ArtSchadstoffwertCombo;
+    kind<QPushButton>(*m_h, "Edit")->click();
+    QComboBox *c = kind<QComboBox>(*m_h, "ArtSchadstoffwertCombo");
     QVERIFY(!hatEigenenCursor(c));
     c->setCurrentIndex(1); // a preset by code is not a choice
     QVERIFY(!hatEigenenCursor(c));
     emit c->activated(1);
-    QVERIFY(istHandAusDatei(c));
+    QTRY_VERIFY(istHandAusDatei(c));
 }
 
 void TestHilfe::fischmehlAbErsterAuswahl() {
     // Before the start-up has filled and selected the fish-meal list, it has the ordinary pointer.
     auto leer = std::make_unique<Module1>();
     Hauptform neu(*leer);
-    QVERIFY(!hatEigenenCursor(neu.Fischmehl));
+    QVERIFY(!hatEigenenCursor(kind<QComboBox>(neu, "Fischmehl")));
     // The start-up's selection of the default fish meal counts as its first choice.
-    QVERIFY(istHandAusDatei(m_h->Fischmehl));
+    QTRY_VERIFY(istHandAusDatei(kind<QComboBox>(*m_h, "Fischmehl")));
 }
 
 void TestHilfe::handcursorPopup() {
-    QTest::mouseClick(m_h->Image2, Qt::LeftButton);
+    QTest::mouseClick(kind<Bild>(*m_h, "Image2"), Qt::LeftButton);
     Dialog *d = Dialog::offen();
     QVERIFY(QTest::qWaitForWindowExposed(d));
     QVERIFY(!hatEigenenCursor(d->OKButton));
     ueberfahren(d->OKButton);
-    QVERIFY(istHandAusDatei(d->OKButton));
+    QTRY_VERIFY(istHandAusDatei(d->OKButton));
 }
 
 void TestHilfe::handcursorAndererFenster_data() {
@@ -362,10 +380,7 @@ void TestHilfe::handcursorAndererFenster() {
     else if (fenster == "Futterkomponenten")
         w = std::make_unique<Futterkomponenten>(*m_m, 0, QStringList{"STMR", "STMR-P"}, '.');
     QVERIFY(w);
-    // The window may open under the mouse (the start screen and the about box stand in the middle of the
-    // screen): the mouse starts in a corner.
-    QCursor::setPos(w->screen()->availableGeometry().bottomRight());
-    w->show();
+    zeigen(w.get());
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     for (const QString &name : namen) {
         auto *c = w->findChild<QWidget *>(name);
@@ -373,14 +388,14 @@ void TestHilfe::handcursorAndererFenster() {
         QVERIFY2(c->isVisible(), qPrintable(name));
         QVERIFY2(!hatEigenenCursor(c), qPrintable(name));
         ueberfahren(c);
-        QVERIFY2(istHandAusDatei(c), qPrintable(name));
+        QTRY_VERIFY2(istHandAusDatei(c), qPrintable(name));
     }
 }
 
 void TestHilfe::detailsknoepfeAlsGruppe() {
     m_h->hide();
     Report r(*m_m, *m_h);
-    r.show();
+    zeigen(&r);
     QVERIFY(QTest::qWaitForWindowExposed(&r));
     // Shown as the scenario table shows them, one below the other.
     r.AllScnErgebnis->show();
@@ -393,13 +408,13 @@ void TestHilfe::detailsknoepfeAlsGruppe() {
     QVERIFY(r.Command4[3]->isVisible());
     ueberfahren(r.Command4[3]);
     for (QPushButton *k : r.Command4)
-        QVERIFY2(istHandAusDatei(k), qPrintable(k->objectName()));
+        QTRY_VERIFY2(istHandAusDatei(k), qPrintable(k->objectName()));
 }
 
 void TestHilfe::kategorieComboNachAuswahl() {
     m_h->hide();
     Komponentenliste k(*m_m, '.');
-    k.show();
+    zeigen(&k);
     QVERIFY(QTest::qWaitForWindowExposed(&k));
     QComboBox *c = k.KategorieCombo;
     QVERIFY(!hatEigenenCursor(c));
@@ -409,13 +424,13 @@ void TestHilfe::kategorieComboNachAuswahl() {
     QVERIFY(!hatEigenenCursor(c));
     QVERIFY(c->count() > 0);
     emit c->activated(0);
-    QVERIFY(istHandAusDatei(c));
+    QTRY_VERIFY(istHandAusDatei(c));
 }
 
 void TestHilfe::keinHandcursorImDetailfenster() {
     m_h->hide();
     ReportSingle d(*m_m, *m_h);
-    d.show();
+    zeigen(&d);
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     int geprueft = 0;
     for (QPushButton *k : {d.Command1, d.Command2, d.Drucken, d.Kopieren, d.Fertig}) {
@@ -448,7 +463,7 @@ void TestHilfe::ersatzcursorOhneDatei() {
     QWidget fenster;
     auto *knopf = new QPushButton("Go", &fenster);
     knopf->setObjectName("Knopf");
-    fenster.show();
+    zeigen(&fenster);
     QVERIFY(QTest::qWaitForWindowExposed(&fenster));
     Handcursor::anbringen(&fenster, {"Knopf", "Fehlt"}, std::filesystem::path(leer.path().toStdString()));
     ueberfahren(knopf);
@@ -473,7 +488,7 @@ void TestHilfe::gruppeVonKnoepfen() {
         knoepfe << k;
     }
     fenster.resize(200, 200);
-    fenster.show();
+    zeigen(&fenster);
     QVERIFY(QTest::qWaitForWindowExposed(&fenster));
     // Applying it twice changes nothing.
     for (int mal = 0; mal < 2; ++mal) {
@@ -485,7 +500,7 @@ void TestHilfe::gruppeVonKnoepfen() {
     QCOMPARE(knoepfe[1]->findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
     ueberfahren(knoepfe[1]);
     for (QWidget *k : knoepfe)
-        QVERIFY(istHandAusDatei(k));
+        QTRY_VERIFY(istHandAusDatei(k));
 }
 
 QTEST_MAIN(TestHilfe)

@@ -1,9 +1,12 @@
 #include "gui/common/raster.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -58,7 +61,12 @@ private slots:
         einrichten(g);
         g.setCurrentCell(2, 4);
         QSignalSpy klicks(&g, &Raster::zelleGeklickt);
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, mitte(g, r, c));
+        // Where the grid draws the fixed cell, which is not its scrolling part.
+        const QPoint p = g.zellRechteck(r, c).center();
+        QWidget *ziel = g.childAt(p);
+        QVERIFY(ziel);
+        QVERIFY(ziel != g.viewport());
+        QTest::mouseClick(ziel, Qt::LeftButton, {}, ziel->mapFrom(&g, p));
         QCOMPARE(g.row(), 2);
         QCOMPARE(g.col(), 4);
         QCOMPARE(klicks.count(), 0);
@@ -129,6 +137,8 @@ private slots:
         g.setCurrentCell(2, 3);
         int bewegt = 0;
         connect(&g, &Raster::mausBewegt, this, [&](QMouseEvent *) { ++bewegt; });
+        // Two places: on a real X server a move to where the pointer already stands is no move.
+        QTest::mouseMove(g.viewport(), mitte(g, 3, 3));
         QTest::mouseMove(g.viewport(), mitte(g, 5, 4));
         QTRY_VERIFY(bewegt > 0);
         // Moving without a button pressed selects nothing.
@@ -232,7 +242,9 @@ private slots:
         g.setCurrentCell(3, 2);
         QCOMPARE(g.cellRect().topLeft(), g.visualRect(g.model()->index(3, 2)).topLeft());
         QCOMPARE(g.cellRect().size(), QSize(g.columnWidth(2), g.rowHeight(3)));
-        QCOMPARE(g.cellLeftTwips(), (g.viewport()->x() + 100 + 80) * 15);
+        // Columns 0 and 1 are fixed: the cell starts after them, inside the grid's frame.
+        QCOMPARE(g.cellLeftTwips(), (g.frameWidth() + 100 + 80) * 15);
+        QCOMPARE(g.zellRechteck(3, 2).topLeft(), g.viewport()->geometry().topLeft() + g.cellRect().topLeft());
         QCOMPARE(g.cellTopTwips(), (g.viewport()->y() + g.rowViewportPosition(3)) * 15);
         QCOMPARE(g.cellWidthTwips(), g.colWidthTwips(2));
         QCOMPARE(g.cellHeightTwips(), g.rowHeight(3) * 15);
@@ -269,6 +281,136 @@ private slots:
         QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, mitte(g, 5, 0));
         QCOMPARE(g.row(), 5);
         QCOMPARE(g.col(), 0);
+    }
+
+    void festeZeilenBleibenBeimRollen_data() {
+        QTest::addColumn<QString>("wie");
+        QTest::newRow("mouse wheel") << QStringLiteral("wheel");
+        QTest::newRow("page down") << QStringLiteral("page");
+        QTest::newRow("ctrl+end") << QStringLiteral("end");
+    }
+    void festeZeilenBleibenBeimRollen() {
+        QFETCH(QString, wie);
+        Raster g;
+        einrichten(g, 200, 8);
+        for (int c = 0; c < 8; ++c)
+            g.setColWidthTwips(c, 1800);
+        const QRect kopf = g.zellRechteck(0, 4);
+        const QRect spalte = g.zellRechteck(150, 1);
+        const QRect ecke = g.zellRechteck(0, 0);
+        if (wie == QLatin1String("wheel")) {
+            const QPointF p = mitte(g, 5, 4);
+            QWheelEvent rad(p, g.viewport()->mapToGlobal(p), QPoint(), QPoint(0, -120 * 3), Qt::NoButton,
+                            Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(g.viewport(), &rad);
+        } else {
+            g.setFocus();
+            g.setCurrentCell(1, 4);
+            QTest::keyClick(&g, wie == QLatin1String("page") ? Qt::Key_PageDown : Qt::Key_End,
+                            wie == QLatin1String("page") ? Qt::NoModifier : Qt::ControlModifier);
+        }
+        QTRY_VERIFY(g.verticalScrollBar()->value() > 0);
+        if (wie == QLatin1String("end"))
+            QVERIFY(g.horizontalScrollBar()->value() > 0);
+        // The header row and the fixed columns stay where they were, drawn by their bands, with their texts.
+        QCOMPARE(g.zellRechteck(0, 0), ecke);
+        QCOMPARE(g.zellRechteck(0, 4).top(), kopf.top());
+        QCOMPARE(g.zellRechteck(0, 4).height(), kopf.height());
+        QCOMPARE(g.zellRechteck(150, 1).left(), spalte.left());
+        for (int r : {0, 150}) {
+            const int c = r == 0 ? 4 : 1;
+            const QRect z = g.zellRechteck(r, c);
+            if (!g.rect().contains(z.center()))
+                continue;
+            QWidget *band = g.childAt(z.center());
+            QVERIFY(band);
+            QVERIFY(band != g.viewport());
+            QVERIFY(band->isVisible());
+        }
+        QVERIFY(g.zelleSichtbar(0, 4));
+        QCOMPARE(g.textMatrix(0, 4), QStringLiteral("0/4"));
+        // The scrolled rows start below the header band, the first data row out of sight.
+        QVERIFY(!g.zelleSichtbar(1, 4));
+        QVERIFY(g.rowAt(0) > 1);
+        QCOMPARE(g.viewport()->geometry().top(), g.zellRechteck(0, 4).bottom() + 1);
+        QCOMPARE(g.cellBackColor(0, 4), g.fixedBackColor());
+    }
+
+    void ueberschriftBrichtUm() {
+        Raster g;
+        einrichten(g, 10, 5);
+        const int einzeilig = g.rowHeightTwips(0);
+        g.setColWidthTwips(3, 900);
+        g.setTextMatrix(0, 3, QStringLiteral("Maximum Residue Value"));
+        g.setCellBold(0, 3, true);
+        const int hoehe = g.rowHeightTwips(0);
+        QVERIFY(hoehe > einzeilig);
+        // The whole caption fits the grown row at the column's width.
+        QFont f = g.font();
+        f.setBold(true);
+        const QRect noetig =
+            QFontMetrics(f).boundingRect(QRect(0, 0, g.columnWidth(3) - 8, 1000), Qt::TextWordWrap | Qt::AlignCenter,
+                                         QStringLiteral("Maximum Residue Value"));
+        QVERIFY(noetig.height() <= hoehe / 15);
+        QCOMPARE(g.horizontalHeader()->height(), hoehe / 15);
+        QCOMPARE(g.zellRechteck(0, 3).height(), hoehe / 15);
+        // A wider column needs one line again.
+        g.setColWidthTwips(3, 6000);
+        QCOMPARE(g.rowHeightTwips(0), einzeilig);
+    }
+
+    void editorFolgtSeinerZelle() {
+        QWidget fenster;
+        auto *g = new Raster(&fenster);
+        g->setGeometry(10, 20, 500, 300);
+        g->setCols(5);
+        g->setRows(100);
+        g->setFixedCols(2);
+        auto *editor = new QLineEdit(&fenster);
+        fenster.resize(600, 400);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        fenster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        g->setCurrentCell(5, 3);
+        const QRect zelle = g->zellRechteck(5, 3).translated(g->pos());
+        editor->setGeometry(zelle.translated(1, 1));
+        editor->show();
+        editor->setFocus();
+        g->folgtZelle(editor);
+        g->verticalScrollBar()->setValue(2);
+        const QRect neu = g->zellRechteck(5, 3).translated(g->pos());
+        QVERIFY(neu.top() < zelle.top());
+        QCOMPARE(editor->geometry(), neu.translated(1, 1));
+        QVERIFY(editor->isVisible());
+        // Scrolled out of sight, the editor closes and the grid has the focus again.
+        g->verticalScrollBar()->setValue(20);
+        QVERIFY(!editor->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(g));
+    }
+
+    void fokusZurueckNachEditor() {
+        QWidget fenster;
+        auto *g = new Raster(&fenster);
+        g->setGeometry(0, 0, 400, 300);
+        auto *knopf = new QPushButton(QStringLiteral("Done"), &fenster);
+        knopf->move(0, 320);
+        auto *editor = new QLineEdit(&fenster);
+        fenster.resize(500, 400);
+        fenster.show();
+        fenster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        g->setCurrentCell(1, 1);
+        editor->setGeometry(g->zellRechteck(1, 1));
+        editor->show();
+        editor->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+        g->folgtZelle(editor);
+        editor->hide();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(g));
+        QSignalSpy tasten(g, &Raster::tasteGedrueckt);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+        QCOMPARE(tasten.count(), 1);
     }
 
     void letzteZelle() {

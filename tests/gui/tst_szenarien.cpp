@@ -1,3 +1,4 @@
+#include "core/common/zahlen.h"
 #include "core/database/module1.h"
 #include "gui/common/raster.h"
 #include "gui/mainwindow/hauptform.h"
@@ -5,6 +6,7 @@
 #include "gui/report/reportfenster.h"
 #include "gui/scenarios/reportsingle.h"
 #include "gui/scenarios/szenarioanalyse.h"
+#include "kind.h"
 #include "testdaten.h"
 #include "testplattform.h"
 
@@ -323,12 +325,12 @@ class TestSzenarien : public QObject {
             waehle(s);
         }
         void waehle(Substanz s) {
-            h->Schadstoffliste->setCurrentRow(s);
-            h->alle_rein->click();
+            kind<QListWidget>(*h, "Schadstoffliste")->setCurrentRow(s);
+            kind<QPushButton>(*h, "alle_rein")->click();
         }
         Hauptform &operator*() { return *h; }
         Hauptform *operator->() { return h.get(); }
-        Report *report() { return Szenarioanalyse::von(*h).reportWennGeladen(); }
+        Report *report() { return h->szenarioanalyse().reportWennGeladen(); }
         Raster &tabelle() { return *report()->AllScnErgebnis; }
         ReportSingle *detail(int r) {
             Report *rep = report();
@@ -338,11 +340,11 @@ class TestSzenarien : public QObject {
             return QString::fromLatin1(text).replace(QLatin1Char('.'), QLatin1Char(h->dezimaltrenner()));
         }
         void kaestchen(bool pc, bool mrbd, bool cc, bool f, int fischmehl) {
-            h->Check1->setChecked(pc);
-            h->Check2->setChecked(mrbd);
-            h->Check4->setChecked(cc);
-            h->Check5->setChecked(f);
-            h->Fischmehl->setCurrentIndex(fischmehl);
+            kind<QCheckBox>(*h, "Check1")->setChecked(pc);
+            kind<QCheckBox>(*h, "Check2")->setChecked(mrbd);
+            kind<QCheckBox>(*h, "Check4")->setChecked(cc);
+            kind<QCheckBox>(*h, "Check5")->setChecked(f);
+            kind<QComboBox>(*h, "Fischmehl")->setCurrentIndex(fischmehl);
         }
     };
 
@@ -367,10 +369,10 @@ private slots:
     void keineKomponenten() {
         TestPlattform::Installiert p;
         Fenster f(Alpha);
-        f->alle_raus->click();
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "alle_raus")->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         QCOMPARE(p->infos, QStringList{"Please add components."});
-        QCOMPARE(f->Label1->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        QCOMPARE(kind<QLabel>(*f, "Label1")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
         QVERIFY(!QFile::exists(reportTxt()));
         QVERIFY(f.report() == nullptr || !f.report()->isVisible());
     }
@@ -378,7 +380,7 @@ private slots:
     void alleUnloesbar() {
         TestPlattform::Installiert p;
         Fenster f(Gamma);
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         QVERIFY(p->infos.isEmpty());
         QVERIFY(f.m.AlleSzenarien);
         Report *r = f.report();
@@ -450,10 +452,10 @@ private slots:
         QFETCH(QString, anfang);
         TestPlattform::Installiert p;
         Fenster f(Beta);
-        (minimum ? f->Option1 : f->Option2)->setChecked(true);
-        f->Optimierung2->click();
+        (minimum ? kind<QRadioButton>(*f, "Option1") : kind<QRadioButton>(*f, "Option2"))->setChecked(true);
+        kind<QPushButton>(*f, "Optimierung2")->click();
         QVERIFY(p->infos.isEmpty());
-        QCOMPARE(f->MinMax->currentIndex(), minimum ? 1 : 0);
+        QCOMPARE(kind<QComboBox>(*f, "MinMax")->currentIndex(), minimum ? 1 : 0);
         QCOMPARE(f.tabelle().textMatrix(0, 2), kopf);
         const QString z = f.report()->Zusammenfassung;
         QVERIFY2(z.startsWith(anfang), qPrintable(z));
@@ -482,11 +484,12 @@ private slots:
         TestPlattform::Installiert p;
         Fenster f(Alpha);
         f.kaestchen(angekreuzt, angekreuzt, angekreuzt, angekreuzt, fischmehl);
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         QVERIFY(p->infos.isEmpty());
-        for (QCheckBox *k : {f->Check1, f->Check2, f->Check4, f->Check5})
+        for (QCheckBox *k : {kind<QCheckBox>(*f, "Check1"), kind<QCheckBox>(*f, "Check2"),
+                             kind<QCheckBox>(*f, "Check4"), kind<QCheckBox>(*f, "Check5")})
             QCOMPARE(k->isChecked(), angekreuzt);
-        QCOMPARE(f->Fischmehl->currentIndex(), fischmehl);
+        QCOMPARE(kind<QComboBox>(*f, "Fischmehl")->currentIndex(), fischmehl);
         for (QString &e : ergebnisse)
             e = f.zahl(qPrintable(e));
         QCOMPARE(spalte(f.tabelle(), 2), ergebnisse);
@@ -497,7 +500,7 @@ private slots:
         Fenster f(Alpha);
         if (f->dezimaltrenner() != '.')
             QSKIP("the expected file is written with the decimal point");
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         QVERIFY(p->infos.isEmpty());
         QCOMPARE(inhalt(reportTxt()), alphaReportTxt());
         // What came after the last solvable run stays in the (hidden) text box and reaches no file.
@@ -505,7 +508,7 @@ private slots:
                                                 "\r\n\r\nScenario 16: PC, CC and F used with  - " + MRBD + "\r\n" +
                                                 QString(70, '_') + "\r\n\r\n" + Unloesbar + "\r\n\r\n");
         // The default detail window holds the header and the latest solvable run's report.
-        const QString neu = Szenarioanalyse::von(*f).standardfenster().berichtNeuText();
+        const QString neu = f->szenarioanalyse().standardfenster().berichtNeuText();
         QVERIFY(neu.startsWith(QString(70, '-') + CRLF));
         QVERIFY(neu.contains("Scenario 15:PC, CC and F used \r\n"));
         QVERIFY(!neu.contains("Scenario 13"));
@@ -515,13 +518,13 @@ private slots:
     void zweiterLaufBeiOffenemFenster() {
         TestPlattform::Installiert p;
         Fenster f(Gamma);
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         Report *r = f.report();
         QVERIFY(r && r->isVisible());
         r->Command3->click();
         QVERIFY(r->AllScnErgebnis->isHidden());
         f.waehle(Beta);
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         QVERIFY(p->infos.isEmpty());
         QCOMPARE(f.report(), r); // the same window, brought to the front
         QVERIFY(r->isVisible());
@@ -548,7 +551,7 @@ private slots:
         f.kaestchen(true, true, true, true, 4);
         // Chosen components whose residues are all zero cannot be had from the lists; the mirror can.
         f.m.WerteListe(Beta + 3, 1) = 0;
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         QCOMPARE(p->infos, QStringList{"Values of pollutants are possiblibly all zero. Check the pollutants value and "
                                        "try again."});
         QVERIFY(!f.report()->isVisible());
@@ -556,16 +559,17 @@ private slots:
         QVERIFY(f.report()->Zusammenfassung.isEmpty());
         for (QPushButton *k : f.report()->Command4)
             QVERIFY(k->isHidden());
-        for (QCheckBox *k : {f->Check1, f->Check2, f->Check4, f->Check5})
+        for (QCheckBox *k : {kind<QCheckBox>(*f, "Check1"), kind<QCheckBox>(*f, "Check2"),
+                             kind<QCheckBox>(*f, "Check4"), kind<QCheckBox>(*f, "Check5")})
             QVERIFY(k->isChecked());
-        QCOMPARE(f->Fischmehl->currentIndex(), 4);
+        QCOMPARE(kind<QComboBox>(*f, "Fischmehl")->currentIndex(), 4);
     }
 
     void berichtsdateiNichtSchreibbar() {
         TestPlattform::Installiert p;
         Fenster f(Beta);
         QVERIFY(QDir(input()).mkdir("Report.txt")); // a folder where the file should be
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         QCOMPARE(p->infos.size(), 1); // the file is named once, however many runs failed on it
         QVERIFY2(p->infos[0].contains(reportTxt()) || p->infos[0].contains(QDir::toNativeSeparators(reportTxt())),
                  qPrintable(p->infos[0]));
@@ -577,7 +581,7 @@ private slots:
     void vollberichtHinUndZurueck() {
         TestPlattform::Installiert p;
         Fenster f(Alpha);
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         Report *r = f.report();
         const QByteArray alt = inhalt(reportTxt());
         const QString kopf = QString(70, '-') + CRLF + CRLF + "Tarvelin concerning Alpha" + CRLF +
@@ -609,7 +613,7 @@ private slots:
     void zurueckZumFensterImVollbericht() {
         TestPlattform::Installiert p;
         Fenster f(Gamma);
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         Report *r = f.report();
         QVERIFY(QTest::qWaitForWindowActive(r));
         r->Command3->click();
@@ -675,7 +679,7 @@ private slots:
         TestPlattform::Installiert p;
         p->oeffnenGelingt = false;
         Fenster f(Gamma);
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         f.report()->Command3->click();
         QCOMPARE(p->infos.size(), 1);
         QVERIFY(p->infos[0].contains("Report.txt"));
@@ -686,16 +690,17 @@ private slots:
         TestPlattform::Installiert p;
         Fenster f(Beta);
         f.kaestchen(true, false, true, true, 4);
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         const QByteArray vorher = inhalt(reportTxt());
         f.report()->Command4[1]->click();
         QVERIFY(p->infos.isEmpty());
-        QVERIFY(!f->Check1->isChecked());
-        QVERIFY(f->Check2->isChecked());
-        QVERIFY(!f->Check4->isChecked());
-        QVERIFY(!f->Check5->isChecked());
-        QCOMPARE(f->Fischmehl->currentIndex(), 0);
-        QVERIFY(f->Ergebnis->isHidden());
+        QVERIFY(!kind<QCheckBox>(*f, "Check1")->isChecked());
+        QVERIFY(kind<QCheckBox>(*f, "Check2")->isChecked());
+        QVERIFY(!kind<QCheckBox>(*f, "Check4")->isChecked());
+        QVERIFY(!kind<QCheckBox>(*f, "Check5")->isChecked());
+        // Row 2 sets fish meal 0; the single run's driver sets the full layout's fish meal back to entry 2.
+        QCOMPARE(kind<QComboBox>(*f, "Fischmehl")->currentIndex(), 2);
+        QVERIFY(kind<QTextEdit>(*f, "Ergebnis")->isHidden());
         ReportSingle *d = f.detail(2);
         QVERIFY(d && d->isVisible());
         QCOMPARE(d->windowTitle(), "Report Szenario 2: Without PC, CC, F - " + MRBD);
@@ -720,7 +725,7 @@ private slots:
     void detailsUnloesbar() {
         TestPlattform::Installiert p;
         Fenster f(Alpha);
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         const QByteArray vorher = inhalt(reportTxt());
         f.report()->Command4[0]->click();
         QCOMPARE(p->infos, QStringList{Unloesbar});
@@ -732,7 +737,7 @@ private slots:
         // The rerun takes the substance and components on the main window now, the row only its options.
         TestPlattform::Installiert p;
         Fenster f(Alpha);
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         QCOMPARE(f.tabelle().textMatrix(1, 2), QStringLiteral("-"));
         f.waehle(Beta);
         f.report()->Command4[0]->click();
@@ -745,14 +750,59 @@ private slots:
         QCOMPARE(d->ErgebnisGrid->textMatrix(1, 1), QStringLiteral("Wheat (mix)"));
     }
 
+    void fischmehlImVollenLayout() {
+        // On the shipped data the fish-meal type changes the results (type 0 gives 2.463 here). "Details" of
+        // row 1 sets type 0 for its rerun; afterwards "Optimize" and "Optimize all Scenarios" give what they gave
+        // before, and every row's "Details" agrees with its table cell.
+        m_daten.reset();
+        m_daten = std::make_unique<Testdaten>(QStringLiteral(TARVELIN_INPUT_DIR));
+        QVERIFY2(m_daten->fehler().isEmpty(), qPrintable(m_daten->fehler()));
+        TestPlattform::Installiert p;
+        Fenster f(Alpha);
+        auto *optimieren = kind<QPushButton>(*f, "Optimierung");
+        auto *alleSzenarien = kind<QPushButton>(*f, "Optimierung2");
+        auto *fischmehl = kind<QComboBox>(*f, "Fischmehl");
+        auto *ergebnis = kind<QTextEdit>(*f, "Ergebnis");
+
+        optimieren->click();
+        const QString zeile = ergebnis->toPlainText();
+        QCOMPARE(zeile, "Maximum content dietary burden based on " + f->gewaehlteSubstanz() + " is " + f.zahl("2.489") +
+                            " mg/kg.");
+        alleSzenarien->click();
+        const QStringList tabelle = spalte(f.tabelle(), 2);
+
+        const char *kaesten[] = {"Check1", "Check2", "Check4", "Check5"};
+        QList<bool> vorher;
+        for (const char *k : kaesten)
+            vorher << kind<QCheckBox>(*f, k)->isChecked();
+        f.report()->Command4[0]->click();
+        QCOMPARE(fischmehl->currentIndex(), 2);
+        // The rerun leaves row 1's boxes on the window; the boxes come back, the hidden fish-meal box cannot.
+        for (int i = 0; i < 4; ++i)
+            kind<QCheckBox>(*f, kaesten[i])->setChecked(vorher[i]);
+        optimieren->click();
+        QCOMPARE(ergebnis->toPlainText(), zeile);
+        alleSzenarien->click();
+        QCOMPARE(spalte(f.tabelle(), 2), tabelle);
+        for (int r = 1; r <= 16; ++r) {
+            if (tabelle[r - 1] == QStringLiteral("-"))
+                continue;
+            f.report()->Command4[std::size_t(r - 1)]->click();
+            QCOMPARE(QString::fromStdString(formatMuster(f.m.Ergebnis.Zielwert, 3, f->dezimaltrenner())),
+                     tabelle[r - 1]);
+            QVERIFY(f.detail(r) && f.detail(r)->berichtNeuText().contains(tabelle[r - 1] + " mg/kg"));
+        }
+        QVERIFY(p->infos.isEmpty());
+    }
+
     void detailsNachEinzellauf() {
         // After a single "Optimize" the rerun still belongs to the scenario analysis.
         TestPlattform::Installiert p;
         Fenster f(Beta);
-        f->Optimierung2->click();
-        f->Optimierung->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
+        kind<QPushButton>(*f, "Optimierung")->click();
         QVERIFY(!f.m.AlleSzenarien);
-        QVERIFY(!f->Ergebnis->isHidden());
+        QVERIFY(!kind<QTextEdit>(*f, "Ergebnis")->isHidden());
         f.report()->Command4[3]->click();
         QVERIFY(f.m.AlleSzenarien);
         ReportSingle *d = f.detail(4);
@@ -764,7 +814,7 @@ private slots:
     void zweiDetailfenster() {
         TestPlattform::Installiert p;
         Fenster f(Alpha);
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         Report *r = f.report();
         r->Command4[10]->click(); // fish meal and oil
         ReportSingle *erstes = f.detail(11);
@@ -777,7 +827,7 @@ private slots:
         QVERIFY(hat(erstes->MSChart1->beschriftungen(), "Fish meal"));
         QVERIFY(!hat(erstes->MSChart1->beschriftungen(), "CC"));
 
-        QCOMPARE(f->Fischmehl->currentIndex(), 2);
+        QCOMPARE(kind<QComboBox>(*f, "Fischmehl")->currentIndex(), 2);
         r->Command4[12]->click(); // starch and oil
         ReportSingle *zweites = f.detail(13);
         QVERIFY(zweites && zweites != erstes);
@@ -810,7 +860,6 @@ private slots:
         QCOMPARE(inhalt(reportTxt()), QByteArray(" \r\n"));
         // Closed windows are gone, and the next scenario run makes a new report window.
         QTRY_VERIFY(zweitesNoch.isNull() && neuNoch.isNull() && f.report() == nullptr);
-        QVERIFY(f->SzenarioReport.isNull());
     }
 
     void detailfensterUeberlebenDasBerichtsfenster() {
@@ -818,7 +867,7 @@ private slots:
         // report window leaves them open, and the next scenario run's report window still knows them.
         TestPlattform::Installiert p;
         Fenster f(Beta);
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         f.report()->Command4[0]->click();
         f.report()->Command4[5]->click();
         const QPointer<ReportSingle> eins = f.detail(1), sechs = f.detail(6);
@@ -827,7 +876,7 @@ private slots:
         QTRY_VERIFY(f.report() == nullptr);
         QVERIFY(eins && eins->isVisible() && sechs && sechs->isVisible());
 
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         QVERIFY(p->infos.isEmpty());
         f.report()->Command4[0]->click();
         QCOMPARE(f.detail(1), eins.data()); // the row's window gets the new text, no second one opens
@@ -842,7 +891,7 @@ private slots:
     void detailfensterAnsichten() {
         TestPlattform::Installiert p;
         Fenster f(Beta);
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         f.report()->Command4[14]->click();
         ReportSingle *d = f.detail(15);
         QVERIFY(d);

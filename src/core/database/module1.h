@@ -2,6 +2,7 @@
 
 #include "core/common/tabelle.h"
 #include "core/database/listeneintraege.h"
+#include "core/database/programminfo.h"
 #include "core/optimizer/optimierungsmodell.h"
 #include "core/report/diagrammdaten.h"
 
@@ -70,10 +71,13 @@ struct Module1 {
     bool EinfacherModus = false;
     bool DatenbankGeaendert = false;
     bool AlleSzenarien = false;
+    /// Report.txt could not be reset and still holds the reports of an earlier run: no report is appended to
+    /// it until a reset succeeds.
+    bool BerichtTxtVeraltet = false;
     std::filesystem::path Datenpfad;
     std::filesystem::path Startverzeichnis;
     std::filesystem::path Berichtspfad;
-    std::string Versionsdatum = "08-Mar-2018";
+    std::string Versionsdatum = Erstellungsdatum;
     std::string Versionsnummer = std::to_string(TARVELIN_VERSION_MAJOR) + "." + std::to_string(TARVELIN_VERSION_MINOR) +
                                  "." + std::to_string(TARVELIN_VERSION_PATCH);
 };

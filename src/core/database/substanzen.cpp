@@ -78,10 +78,13 @@ int loesche_Substanz(Module1 &m, int x) {
 
 Einfuegetext zerlegeEinfuegetext(std::string_view text) {
     Einfuegetext e;
-    // A line end at the very start (an empty first line) ends the paste, as does a missing one.
-    for (auto pos = text.find("\r\n"); pos != std::string_view::npos && pos > 0; pos = text.find("\r\n")) {
+    // A line ends at CR LF, at LF or at CR alone: a column copied on this desktop comes with LF. A line end at
+    // the very start (an empty first line) ends the paste, as does a missing one.
+    for (auto pos = text.find_first_of("\r\n"); pos != std::string_view::npos && pos > 0;
+         pos = text.find_first_of("\r\n")) {
         e.zeilen.emplace_back(text.substr(0, pos));
-        text.remove_prefix(pos + 2);
+        const bool crlf = text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n';
+        text.remove_prefix(pos + (crlf ? 2 : 1));
     }
     e.rest = std::string(text);
     return e;

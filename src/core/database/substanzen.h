@@ -37,8 +37,8 @@ int kopiere_Substanz(Module1 &m, int x);
 /// fewer, or no substance at `x`).
 int loesche_Substanz(Module1 &m, int x);
 
-/// A clipboard text split for the value editor's paste: every line ended by CR LF up to the first empty line;
-/// `rest` is what is left after the last line taken (a last line without its line end stays there).
+/// A clipboard text split for the value editor's paste: every line ended by CR LF, LF or CR up to the first empty
+/// line; `rest` is what is left after the last line taken (a last line without its line end stays there).
 struct Einfuegetext {
     std::vector<std::string> zeilen;
     std::string rest;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/fehler.h"
+#include "core/optimizer/meldungen.h"
 #include "core/report/berichtstext.h"
 #include "core/report/ergebnistabelle.h"
 
@@ -18,16 +19,11 @@
 // - "Details" of row r: set the boxes from szenario(r) (and FischmehlindexDetails), run the single optimization;
 //   when it solved, berichtschreiben() (scenario mode) gives the detail window's text in `BerichtNeu`, and
 //   detailTitel(r, description cell) its title.
-// - "Done": txt_WriteAll(berichtTxtPfad(m), " ").
+// - "Done": berichtTxtZuruecksetzen(m).
 
 namespace tarvelin {
 
 struct Module1;
-
-inline constexpr const char *MeldungKeineKomponenten = "Please add components.";
-inline constexpr const char *MeldungSzenarienAlleNull =
-    "Values of pollutants are possiblibly all zero. Check the pollutants value and try again.";
-inline constexpr const char *MeldungUnloesbar = "The problem is not solvable. Add more or try different components.";
 
 /// One of the sixteen runs of the scenario analysis: block b = 1..8 chooses the extras, MRBD is off in the
 /// odd and on in the even run of a block.

@@ -8,10 +8,12 @@
 #include <QEvent>
 #include <QFile>
 #include <QHash>
+#include <QHeaderView>
 #include <QImage>
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
+#include <QTableView>
 #include <QWidget>
 
 #include <memory>
@@ -82,11 +84,15 @@ private:
     std::function<void()> m_aktion;
 };
 
-// Scroll areas (lists, grids) receive the mouse in their viewport, so both are watched and both carry the cursor.
+// Scroll areas (lists, grids) receive the mouse in their viewport, and a grid also in the bands of its fixed rows
+// and columns (its headers), so all of them are watched and all carry the cursor.
 QList<QWidget *> flaechen(QWidget *control) {
     QList<QWidget *> w{control};
     if (auto *bereich = qobject_cast<QAbstractScrollArea *>(control); bereich && bereich->viewport())
         w << bereich->viewport();
+    if (auto *tabelle = qobject_cast<QTableView *>(control))
+        for (QHeaderView *kopf : {tabelle->horizontalHeader(), tabelle->verticalHeader()})
+            w << kopf->viewport();
     return w;
 }
 

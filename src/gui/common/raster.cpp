@@ -2,9 +2,13 @@
 
 #include "gui/common/twips.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -24,6 +28,9 @@ protected:
         if (option->backgroundBrush.style() == Qt::NoBrush &&
             (index.row() < m_raster->fixedRows() || index.column() < m_raster->fixedCols()))
             option->backgroundBrush = m_raster->fixedBackColor();
+        // Captions wrap rather than being cut off; their row grows to hold them.
+        if (index.row() < m_raster->fixedRows())
+            option->features |= QStyleOptionViewItem::WrapText;
     }
 
 private:
@@ -35,15 +42,77 @@ constexpr Qt::ItemFlags BewegbareZelle = Qt::ItemIsEnabled | Qt::ItemIsSelectabl
 
 } // namespace
 
+/// One band of fixed cells: as the horizontal header, the fixed rows above each scrolling column; as the
+/// vertical header, the fixed columns left of each scrolling row. The header's sections are the table's own
+/// columns or rows, so the band keeps their widths and heights and scrolls along with them.
+class Festbereich : public QHeaderView {
+public:
+    Festbereich(Qt::Orientation richtung, Raster *raster) : QHeaderView(richtung, raster), m_raster(raster) {
+        setSectionsClickable(false);
+        setSectionsMovable(false);
+        setHighlightSections(false);
+        setMinimumSectionSize(0);
+        setSectionResizeMode(QHeaderView::Fixed);
+    }
+
+    QSize sizeHint() const override {
+        return orientation() == Qt::Horizontal ? QSize(length(), m_raster->festeHoehe())
+                                               : QSize(m_raster->festeBreite(), length());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *e) override {
+        QPainter p(viewport());
+        p.fillRect(e->rect(), m_raster->palette().base());
+        const bool waagerecht = orientation() == Qt::Horizontal;
+        const QRect bereich = e->rect();
+        int von = visualIndexAt(waagerecht ? bereich.left() : bereich.top());
+        int bis = visualIndexAt(waagerecht ? bereich.right() : bereich.bottom());
+        if (von < 0)
+            von = 0;
+        if (bis < 0)
+            bis = count() - 1;
+        for (int v = von; v <= bis; ++v) {
+            const int i = logicalIndex(v);
+            if (i < 0 || isSectionHidden(i) || sectionSize(i) <= 0)
+                continue;
+            const int anfang = sectionViewportPosition(i);
+            const int laenge = sectionSize(i);
+            if (waagerecht) {
+                for (int r = 0, y = 0; r < m_raster->fixedRows(); y += m_raster->zeilenhoehe(r), ++r)
+                    m_raster->maleZelle(p, QRect(anfang, y, laenge, m_raster->zeilenhoehe(r)), r, i);
+            } else {
+                for (int c = 0, x = 0; c < m_raster->fixedCols(); x += m_raster->spaltenbreite(c), ++c)
+                    m_raster->maleZelle(p, QRect(x, anfang, m_raster->spaltenbreite(c), laenge), i, c);
+            }
+        }
+    }
+    // Fixed cells take no clicks and cannot be resized by the mouse; the wheel still scrolls the table.
+    void mousePressEvent(QMouseEvent *e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent *e) override { e->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent *e) override { e->accept(); }
+    void mouseMoveEvent(QMouseEvent *e) override { e->accept(); }
+
+private:
+    Raster *m_raster;
+};
+
 Raster::Raster(QWidget *parent) : QTableWidget(parent) {
     m_festFarbe = palette().color(QPalette::Button);
     m_hintergrund = palette().color(QPalette::Base);
+    setHorizontalHeader(new Festbereich(Qt::Horizontal, this));
+    setVerticalHeader(new Festbereich(Qt::Vertical, this));
     horizontalHeader()->hide();
     verticalHeader()->hide();
-    horizontalHeader()->setMinimumSectionSize(0);
-    verticalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    setCornerButtonEnabled(false);
+    m_ecke = findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
+    if (m_ecke)
+        m_ecke->installEventFilter(this);
+    for (QScrollBar *leiste : {verticalScrollBar(), horizontalScrollBar()})
+        connect(leiste, &QScrollBar::valueChanged, this, &Raster::folgerNachziehen);
+    for (QHeaderView *kopf : {horizontalHeader(), verticalHeader()})
+        connect(kopf, &QHeaderView::sectionResized, this, &Raster::folgerNachziehen);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setTabKeyNavigation(false);
@@ -53,8 +122,8 @@ Raster::Raster(QWidget *parent) : QTableWidget(parent) {
     viewport()->setMouseTracking(true);
     setRowCount(2);
     setColumnCount(2);
-    festeZellenAuffrischen();
-    auswahlZeigen();
+    setFixedRows(1);
+    setCurrentCell(1, 0);
 }
 
 // --- Size -------------------------------------------------------------------------------------------------------
@@ -67,6 +136,7 @@ void Raster::setRows(int n) {
     setRowCount(std::max(n, m_festeZeilen));
     festeZellenAuffrischen();
     zellePruefen();
+    folgerNachziehen();
 }
 
 int Raster::cols() const {
@@ -77,6 +147,8 @@ void Raster::setCols(int n) {
     setColumnCount(std::max(n, m_festeSpalten));
     festeZellenAuffrischen();
     zellePruefen();
+    kopfhoeheAnpassen();
+    folgerNachziehen();
 }
 
 int Raster::fixedRows() const {
@@ -85,9 +157,22 @@ int Raster::fixedRows() const {
 
 void Raster::setFixedRows(int n) {
     const int alt = m_festeZeilen;
-    m_festeZeilen = std::max(0, n);
-    if (rowCount() < m_festeZeilen)
-        setRowCount(m_festeZeilen);
+    n = std::max(0, n);
+    if (rowCount() < n)
+        setRowCount(n);
+    // Rows that stop being fixed come back into the table with their height; new fixed rows leave it for the
+    // band above.
+    for (int r = n; r < alt; ++r) {
+        setRowHidden(r, false);
+        setRowHeight(r, m_festeMindesthoehen[static_cast<std::size_t>(r)]);
+    }
+    for (int r = alt; r < n; ++r) {
+        m_festeMindesthoehen.push_back(rowHeight(r) > 0 ? rowHeight(r) : verticalHeader()->defaultSectionSize());
+        setRowHidden(r, true);
+    }
+    m_festeMindesthoehen.resize(static_cast<std::size_t>(n));
+    m_festeHoehen = m_festeMindesthoehen;
+    m_festeZeilen = n;
     // Cells that stop being fixed become selectable again.
     for (int r = std::min(alt, m_festeZeilen); r < std::max(alt, m_festeZeilen) && r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c)
@@ -97,6 +182,9 @@ void Raster::setFixedRows(int n) {
     if (m_zeile < m_festeZeilen && m_festeZeilen < rowCount())
         m_zeile = m_zeileSel = m_festeZeilen;
     zellePruefen();
+    horizontalHeader()->setVisible(m_festeZeilen > 0);
+    kopfhoeheAnpassen();
+    baenderAuffrischen();
 }
 
 int Raster::fixedCols() const {
@@ -105,9 +193,19 @@ int Raster::fixedCols() const {
 
 void Raster::setFixedCols(int n) {
     const int alt = m_festeSpalten;
-    m_festeSpalten = std::max(0, n);
-    if (columnCount() < m_festeSpalten)
-        setColumnCount(m_festeSpalten);
+    n = std::max(0, n);
+    if (columnCount() < n)
+        setColumnCount(n);
+    for (int c = n; c < alt; ++c) {
+        setColumnHidden(c, false);
+        setColumnWidth(c, m_festeBreiten[static_cast<std::size_t>(c)]);
+    }
+    for (int c = alt; c < n; ++c) {
+        m_festeBreiten.push_back(columnWidth(c));
+        setColumnHidden(c, true);
+    }
+    m_festeBreiten.resize(static_cast<std::size_t>(n));
+    m_festeSpalten = n;
     for (int r = 0; r < rowCount(); ++r)
         for (int c = std::min(alt, m_festeSpalten); c < std::max(alt, m_festeSpalten) && c < columnCount(); ++c)
             if (QTableWidgetItem *z = item(r, c))
@@ -116,6 +214,9 @@ void Raster::setFixedCols(int n) {
     if (m_spalte < m_festeSpalten && m_festeSpalten < columnCount())
         m_spalte = m_spalteSel = m_festeSpalten;
     zellePruefen();
+    verticalHeader()->setVisible(m_festeSpalten > 0);
+    kopfhoeheAnpassen();
+    baenderAuffrischen();
 }
 
 // --- Cells ------------------------------------------------------------------------------------------------------
@@ -160,8 +261,11 @@ QString Raster::textMatrix(int r, int c) const {
 }
 
 void Raster::setTextMatrix(int r, int c, const QString &text) {
-    if (QTableWidgetItem *z = zelle(r, c))
+    if (QTableWidgetItem *z = zelle(r, c)) {
         z->setText(text);
+        if (r < m_festeZeilen)
+            kopfhoeheAnpassen();
+    }
 }
 
 QString Raster::text() const {
@@ -189,6 +293,8 @@ void Raster::setCellBold(int r, int c, bool bold) {
         QFont f = z->font();
         f.setBold(bold);
         z->setFont(f);
+        if (r < m_festeZeilen)
+            kopfhoeheAnpassen();
     }
 }
 
@@ -289,22 +395,111 @@ void Raster::auswahlZeigen() {
 
 // --- Geometry ---------------------------------------------------------------------------------------------------
 
+int Raster::spaltenbreite(int c) const {
+    if (c >= 0 && c < m_festeSpalten)
+        return m_festeBreiten[static_cast<std::size_t>(c)];
+    return c >= 0 && c < columnCount() ? columnWidth(c) : 0;
+}
+
+int Raster::zeilenhoehe(int r) const {
+    if (r >= 0 && r < m_festeZeilen)
+        return m_festeHoehen[static_cast<std::size_t>(r)];
+    return r >= 0 && r < rowCount() ? rowHeight(r) : 0;
+}
+
+int Raster::festeHoehe() const {
+    int h = 0;
+    for (int x : m_festeHoehen)
+        h += x;
+    return h;
+}
+
+int Raster::festeBreite() const {
+    int b = 0;
+    for (int x : m_festeBreiten)
+        b += x;
+    return b;
+}
+
 int Raster::colWidthTwips(int c) const {
-    return c >= 0 && c < columnCount() ? inTwips(columnWidth(c)) : 0;
+    return inTwips(spaltenbreite(c));
 }
 
 void Raster::setColWidthTwips(int c, int t) {
-    if (c >= 0 && c < columnCount())
-        setColumnWidth(c, std::max(0, twips(t)));
+    if (c < 0 || c >= columnCount())
+        return;
+    const int pixel = std::max(0, twips(t));
+    setColumnWidth(c, pixel);
+    if (c < m_festeSpalten) {
+        m_festeBreiten[static_cast<std::size_t>(c)] = pixel;
+        baenderAuffrischen();
+    }
+    kopfhoeheAnpassen();
 }
 
 int Raster::rowHeightTwips(int r) const {
-    return r >= 0 && r < rowCount() ? inTwips(rowHeight(r)) : 0;
+    return inTwips(zeilenhoehe(r));
 }
 
 void Raster::setRowHeightTwips(int r, int t) {
-    if (r >= 0 && r < rowCount())
-        setRowHeight(r, std::max(0, twips(t)));
+    if (r < 0 || r >= rowCount())
+        return;
+    const int pixel = std::max(0, twips(t));
+    if (r < m_festeZeilen) {
+        m_festeMindesthoehen[static_cast<std::size_t>(r)] = pixel;
+        kopfhoeheAnpassen();
+    } else {
+        setRowHeight(r, pixel);
+    }
+}
+
+void Raster::kopfhoeheAnpassen() {
+    bool geaendert = false;
+    for (int r = 0; r < m_festeZeilen; ++r) {
+        int h = m_festeMindesthoehen[static_cast<std::size_t>(r)];
+        for (int c = 0; c < columnCount(); ++c) {
+            const int b = spaltenbreite(c);
+            if (b <= 0 || textMatrix(r, c).isEmpty())
+                continue;
+            QStyleOptionViewItem option;
+            initViewItemOption(&option);
+            option.rect = QRect(0, 0, b, h);
+            // The delegate measures the caption wrapped to the column's width; a little air above and below.
+            h = std::max(h, itemDelegate()->sizeHint(option, model()->index(r, c)).height() + 4);
+        }
+        if (m_festeHoehen[static_cast<std::size_t>(r)] != h) {
+            m_festeHoehen[static_cast<std::size_t>(r)] = h;
+            geaendert = true;
+        }
+    }
+    if (geaendert)
+        baenderAuffrischen();
+}
+
+void Raster::baenderAuffrischen() {
+    updateGeometries();
+    horizontalHeader()->viewport()->update();
+    verticalHeader()->viewport()->update();
+    if (m_ecke)
+        m_ecke->update();
+    folgerNachziehen();
+}
+
+void Raster::maleZelle(QPainter &p, const QRect &rechteck, int r, int c) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = rechteck;
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_Selected | QStyle::State_MouseOver);
+    itemDelegate()->paint(&p, option, model()->index(r, c));
+    if (showGrid()) {
+        const QColor linie =
+            QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+        p.save();
+        p.setPen(linie);
+        p.drawLine(rechteck.topRight(), rechteck.bottomRight());
+        p.drawLine(rechteck.bottomLeft(), rechteck.bottomRight());
+        p.restore();
+    }
 }
 
 int Raster::widthTwips() const {
@@ -327,11 +522,96 @@ int Raster::cellHeightTwips() const {
     return rowHeightTwips(m_zeile);
 }
 
-QRect Raster::cellRect() const {
-    if (!imRaster(m_zeile, m_spalte))
+QRect Raster::zelleImViewport(int r, int c) const {
+    if (!imRaster(r, c))
         return {};
-    return QRect(columnViewportPosition(m_spalte), rowViewportPosition(m_zeile), columnWidth(m_spalte),
-                 rowHeight(m_zeile));
+    int x = -festeBreite();
+    for (int k = 0; k < std::min(c, m_festeSpalten); ++k)
+        x += spaltenbreite(k);
+    if (c >= m_festeSpalten)
+        x = columnViewportPosition(c);
+    int y = -festeHoehe();
+    for (int k = 0; k < std::min(r, m_festeZeilen); ++k)
+        y += zeilenhoehe(k);
+    if (r >= m_festeZeilen)
+        y = rowViewportPosition(r);
+    return QRect(x, y, spaltenbreite(c), zeilenhoehe(r));
+}
+
+QRect Raster::cellRect() const {
+    return zelleImViewport(m_zeile, m_spalte);
+}
+
+QRect Raster::zellRechteck(int r, int c) const {
+    return zelleImViewport(r, c).translated(viewport()->geometry().topLeft());
+}
+
+bool Raster::zelleSichtbar(int r, int c) const {
+    if (!imRaster(r, c))
+        return false;
+    if (istFest(r, c))
+        return true;
+    const QRect z = zelleImViewport(r, c);
+    return z.isValid() && viewport()->rect().contains(z);
+}
+
+QPoint Raster::imEltern(const QWidget *editor, const QPoint &p) const {
+    const QWidget *eltern = editor->parentWidget();
+    if (!eltern)
+        return mapToGlobal(p);
+    if (eltern->isAncestorOf(this))
+        return mapTo(eltern, p);
+    return eltern->mapFromGlobal(mapToGlobal(p));
+}
+
+void Raster::folgtZelle(QWidget *editor) {
+    if (!editor)
+        return;
+    m_folger.erase(std::remove_if(m_folger.begin(), m_folger.end(),
+                                  [editor](const Folger &f) { return !f.editor || f.editor == editor; }),
+                   m_folger.end());
+    const QPoint zelle = imEltern(editor, zellRechteck(m_zeile, m_spalte).topLeft());
+    m_folger.push_back({editor, m_zeile, m_spalte, editor->pos() - zelle});
+    editor->installEventFilter(this);
+}
+
+void Raster::folgerNachziehen() {
+    // A copy: hiding an editor takes it out of the list.
+    const std::vector<Folger> folger = m_folger;
+    for (const Folger &f : folger) {
+        if (!f.editor || f.editor->isHidden())
+            continue;
+        if (!zelleSichtbar(f.zeile, f.spalte)) {
+            f.editor->hide();
+            continue;
+        }
+        const QRect z = zellRechteck(f.zeile, f.spalte);
+        f.editor->setGeometry(QRect(imEltern(f.editor, z.topLeft()) + f.versatz, z.size()));
+    }
+}
+
+bool Raster::eventFilter(QObject *obj, QEvent *e) {
+    if (obj == m_ecke && e->type() == QEvent::Paint) {
+        QPainter p(m_ecke);
+        p.fillRect(m_ecke->rect(), palette().base());
+        for (int r = 0, y = 0; r < m_festeZeilen; y += zeilenhoehe(r), ++r)
+            for (int c = 0, x = 0; c < m_festeSpalten; x += spaltenbreite(c), ++c)
+                maleZelle(p, QRect(x, y, spaltenbreite(c), zeilenhoehe(r)), r, c);
+        return true;
+    }
+    if (e->type() == QEvent::Hide) {
+        auto *w = qobject_cast<QWidget *>(obj);
+        const auto it = std::find_if(m_folger.begin(), m_folger.end(), [w](const Folger &f) { return f.editor == w; });
+        // Hidden itself, not only with its window: the editor has closed.
+        if (w && it != m_folger.end() && w->isHidden()) {
+            m_folger.erase(it);
+            w->removeEventFilter(this);
+            QWidget *fokus = w->window()->focusWidget();
+            if (fokus && (fokus == w || w->isAncestorOf(fokus)))
+                setFocus(Qt::OtherFocusReason);
+        }
+    }
+    return QTableWidget::eventFilter(obj, e);
 }
 
 void Raster::setRedraw(bool an) {
@@ -340,6 +620,11 @@ void Raster::setRedraw(bool an) {
 
 bool Raster::redraw() const {
     return updatesEnabled();
+}
+
+void Raster::scrollToFirstCell() {
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
 }
 
 void Raster::scrollToLastCell() {

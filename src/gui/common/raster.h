@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QTableWidget>
 
+#include <vector>
+
+class QAbstractButton;
 class QKeyEvent;
 class QMouseEvent;
+class QPainter;
 
 namespace tarvelin {
 
@@ -18,11 +23,15 @@ namespace tarvelin {
 /// other corner, which may lie above or left of the anchor when the user dragged upwards. Setting the current
 /// cell in code collapses the block onto it.
 ///
-/// Fixed rows and columns are ordinary rows and columns of the table, drawn in the fixed-cell colour; they are
-/// neither selectable nor editable, and a click on one does not make it current (code may still make a fixed
-/// cell current, for example to read the header row cell by cell). Qt's own headers are hidden.
+/// Fixed rows and columns are rows and columns of the table like the others for every index, text and colour,
+/// but they do not scroll: the fixed rows are drawn in a band above the scrolling cells and the fixed columns in
+/// a band to their left (Qt's two header views, which paint the fixed cells; the table itself hides those rows
+/// and columns), in the fixed-cell colour. They are neither selectable nor editable, and a click on one does not
+/// make it current (code may still make a fixed cell current, for example to read the header row cell by cell).
+/// A caption in a fixed row that does not fit its column wraps onto further lines, and the row grows to hold it.
 ///
-/// The grid has no editors of its own: the windows lay their own editor widgets over `cellRect()`. Key presses
+/// The grid has no editors of its own: the windows lay their own editor widgets over `cellRect()` and hand them
+/// to `folgtZelle()`, which keeps them on their cell while the grid scrolls. Key presses
 /// and typed characters are handed to the window through `tasteGedrueckt` and `zeichenGetippt`; the grid itself
 /// only moves the current cell with the arrow, Home/End and page keys (after the signal) and scrolls to the last
 /// cell on Ctrl+End. Tab moves the focus to the next control.
@@ -101,6 +110,20 @@ public:
     /// The current cell's rectangle in the grid's viewport coordinates (pixels), for placing an in-cell editor
     /// made a child of `viewport()`.
     QRect cellRect() const;
+    /// Cell (r, c)'s rectangle in the grid's own coordinates (pixels, frame included), where it is drawn now;
+    /// a fixed cell lies in its band, a scrolled-away cell outside the visible part.
+    QRect zellRechteck(int r, int c) const;
+    /// True when cell (r, c) is wholly in sight: a fixed cell always, a scrollable one when the scrolled part
+    /// of the grid shows all of it.
+    bool zelleSichtbar(int r, int c) const;
+
+    /// Takes care of an in-cell editor that a window has just laid over the current cell (`editor` lies outside
+    /// the grid, in one of its parent widgets): while it stays shown it moves with that cell when the grid
+    /// scrolls or the cell changes size, and it keeps the cell's size; once the cell leaves the visible part of
+    /// the grid the editor is hidden: it closes and writes nothing. Whenever an editor in this care is
+    /// hidden, by whatever means, while it holds the keyboard focus, the focus comes back to the grid, so that
+    /// the next key reaches the current cell.
+    void folgtZelle(QWidget *editor);
 
     /// Switches on-screen redrawing off (false) and on again (true); changes made meanwhile show once it is on.
     void setRedraw(bool an);
@@ -108,6 +131,8 @@ public:
 
     /// Scrolls so that the last cell is visible.
     void scrollToLastCell();
+    /// Scrolls back to the first rows and columns, without moving the current cell.
+    void scrollToFirstCell();
     /// The whole grid as text: one line per row, header row first, cells joined by TAB, every line ended by CR LF.
     QString clipText() const;
 
@@ -132,8 +157,36 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *obj, QEvent *e) override;
 
 private:
+    friend class Festbereich;
+    struct Folger {
+        QPointer<QWidget> editor;
+        int zeile;
+        int spalte;
+        QPoint versatz; ///< the editor's offset from the cell's top left corner
+    };
+
+    /// Width of column c in pixels, also for a fixed column, which the table itself hides.
+    int spaltenbreite(int c) const;
+    /// Height of row r in pixels, also for a fixed row.
+    int zeilenhoehe(int r) const;
+    /// Cell (r, c) in the viewport's coordinates; fixed cells lie left of or above the viewport.
+    QRect zelleImViewport(int r, int c) const;
+    /// The heights of the fixed rows together: the band above the scrolling cells.
+    int festeHoehe() const;
+    /// The widths of the fixed columns together: the band to their left.
+    int festeBreite() const;
+    /// Draws one cell as the table draws its own, with its grid lines, into a band.
+    void maleZelle(QPainter &p, const QRect &rechteck, int r, int c) const;
+    /// Gives each fixed row the height its wrapped captions need (at least its own height).
+    void kopfhoeheAnpassen();
+    /// After the bands changed size: the table lays out its viewport and the bands anew.
+    void baenderAuffrischen();
+    void folgerNachziehen();
+    QPoint imEltern(const QWidget *editor, const QPoint &p) const;
+
     bool istFest(int r, int c) const;
     bool imRaster(int r, int c) const;
     QTableWidgetItem *zelle(int r, int c);
@@ -143,8 +196,13 @@ private:
     /// The scrollable cell under a viewport point, or (-1, -1).
     QPoint bewegbareZelleBei(const QPoint &pos) const;
 
-    int m_festeZeilen = 1;
+    int m_festeZeilen = 0;
     int m_festeSpalten = 0;
+    std::vector<int> m_festeMindesthoehen; ///< per fixed row: the height it has at least (pixels)
+    std::vector<int> m_festeHoehen;        ///< per fixed row: its height, grown for wrapped captions
+    std::vector<int> m_festeBreiten;       ///< per fixed column: its width (pixels)
+    QAbstractButton *m_ecke = nullptr;     ///< the table's corner, where the fixed rows and columns meet
+    std::vector<Folger> m_folger;
     int m_zeile = 1;
     int m_spalte = 0;
     int m_zeileSel = 1;

@@ -6,13 +6,15 @@
 #include "core/database/referenzdateien.h"
 #include "gui/catalogue/futterkomponenten.h"
 #include "gui/catalogue/komponentenliste.h"
+#include "gui/common/dezimaltrenner.h"
+#include "gui/common/menuekuerzel.h"
 #include "gui/common/plattform.h"
 #include "gui/common/twips.h"
 #include "gui/mainwindow/ueber.h"
+#include "gui/scenarios/szenarioanalyse.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLocale>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,8 +25,6 @@
 namespace tarvelin {
 
 namespace {
-
-const QString ExitText = QStringLiteral("Exit");
 
 /// A list that tells the window about presses (after the list has made the pressed entry current) and about
 /// mouse moves, for the tooltip of the available components.
@@ -52,6 +52,18 @@ protected:
         if (beiBewegung)
             beiBewegung(e);
     }
+    bool viewportEvent(QEvent *e) override {
+        // The list has one tip, the press's, and no tip per entry: left to the entries, the mouse resting after a
+        // move would hide it (an entry without a tip of its own hides any tip shown).
+        if (e->type() == QEvent::ToolTip) {
+            if (toolTip().isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(static_cast<QHelpEvent *>(e)->globalPos(), toolTip(), this);
+            return true;
+        }
+        return QListWidget::viewportEvent(e);
+    }
 };
 
 /// The small help icon: a "?" in a blue disc.
@@ -74,12 +86,6 @@ QPixmap hilfeBild(int pixel) {
 
 void setzen(QWidget *w, int links, int oben, int breite, int hoehe) {
     w->setGeometry(twips(links), twips(oben), twips(breite), twips(hoehe));
-}
-void links(QWidget *w, int t) {
-    w->move(twips(t), w->y());
-}
-void oben(QWidget *w, int t) {
-    w->move(w->x(), twips(t));
 }
 
 /// Makes the widget list show exactly `texte`; entries in front that already match stay (with their
@@ -117,15 +123,18 @@ Hauptform::Hauptform(Module1 &m, QWidget *parent) : QMainWindow(parent), m_m(m) 
     verbindeOptimierung();
     verbindeReport();
     verbindeSzenarien();
+    // Ctrl+S, Ctrl+E and F1 work also while the focus is in a text box; made last, so that it sees the keys
+    // before the text boxes' own key handlers do.
+    new Menuekuerzel(this, {save, exit, menuHilfe});
 }
 
-Hauptform::~Hauptform() {
-    // The watched controls outlive this part of the window by a moment: let no event or signal reach it then.
-    for (const auto &eintrag : m_filter) {
-        eintrag.first->removeEventFilter(this);
-        disconnect(eintrag.first, &QObject::destroyed, this, nullptr);
-    }
-    m_filter.clear();
+// The scenario analysis's windows go first, while the controls that they read still exist.
+Hauptform::~Hauptform() = default;
+
+Szenarioanalyse &Hauptform::szenarioanalyse() {
+    if (!m_szenarioanalyse)
+        m_szenarioanalyse = std::make_unique<Szenarioanalyse>(m_m, *this);
+    return *m_szenarioanalyse;
 }
 
 void Hauptform::baueSteuerelemente() {
@@ -407,8 +416,7 @@ void Hauptform::baueMenues() {
 }
 
 char Hauptform::dezimaltrenner() const {
-    const QString p = QLocale::system().decimalPoint();
-    return p.size() == 1 && p.at(0).unicode() < 128 ? static_cast<char>(p.at(0).unicode()) : '.';
+    return systemDezimaltrenner();
 }
 
 int Hauptform::substanzIndex() const {
@@ -418,22 +426,6 @@ int Hauptform::substanzIndex() const {
 void Hauptform::ergebnisVerbergen() {
     Ergebnis->hide();
     ReportButton->hide();
-}
-
-void Hauptform::ereignisfilter(QObject *ziel, std::function<bool(QEvent *)> filter) {
-    if (m_filter.find(ziel) == m_filter.end()) {
-        ziel->installEventFilter(this);
-        connect(ziel, &QObject::destroyed, this, [this, ziel] { m_filter.erase(ziel); });
-    }
-    m_filter.emplace(ziel, std::move(filter));
-}
-
-bool Hauptform::eventFilter(QObject *obj, QEvent *e) {
-    const auto [von, bis] = m_filter.equal_range(obj);
-    for (auto it = von; it != bis; ++it)
-        if (it->second(e))
-            return true;
-    return QMainWindow::eventFilter(obj, e);
 }
 
 bool Hauptform::Form_Load() {
@@ -501,25 +493,25 @@ void Hauptform::einfachesLayout() {
     for (QWidget *w : std::initializer_list<QWidget *>{Fischfutter2, alle_rein, alle_raus, Rein, raus, Label31})
         w->hide();
     resize(twips(9000), height());
-    links(Fischfutter1, 4000);
+    setzeLinks(Fischfutter1, 4000);
     // The list keeps clear of the Optimize button and the result line beside it.
     Fischfutter1->resize(twips(2800), Fischfutter1->height());
-    links(Command1, 4000);
-    links(FischmehlCaption, 4000);
-    oben(FischmehlCaption, 3050);
-    links(Fischmehl, 4000);
-    oben(Fischmehl, 3400);
-    links(Label1, 4000);
-    links(Optimierung, 7000);
-    oben(Optimierung, 600);
-    links(ReportButton, 7000);
-    oben(ReportButton, 2880);
-    links(Ergebnis, 7000);
-    oben(Ergebnis, 1440);
+    setzeLinks(Command1, 4000);
+    setzeLinks(FischmehlCaption, 4000);
+    setzeOben(FischmehlCaption, 3050);
+    setzeLinks(Fischmehl, 4000);
+    setzeOben(Fischmehl, 3400);
+    setzeLinks(Label1, 4000);
+    setzeLinks(Optimierung, 7000);
+    setzeOben(Optimierung, 600);
+    setzeLinks(ReportButton, 7000);
+    setzeOben(ReportButton, 2880);
+    setzeLinks(Ergebnis, 7000);
+    setzeOben(Ergebnis, 1440);
     Ergebnis->resize(twips(1900), Ergebnis->height());
-    links(Ende, 7000);
-    links(Image1, 7840);
-    links(Fischarten, 4000);
+    setzeLinks(Ende, 7000);
+    setzeLinks(Image1, 7840);
+    setzeLinks(Fischarten, 4000);
     MenuEdit->menuAction()->setVisible(false);
     restore->setVisible(false);
     Image6->hide();
@@ -637,7 +629,7 @@ void Hauptform::programmBeenden() {
 }
 
 void Hauptform::Ende_Click() {
-    if (Ende->text() != ExitText) {
+    if (editorOffen()) {
         editorFertig();
         return;
     }
@@ -655,7 +647,7 @@ void Hauptform::closeEvent(QCloseEvent *e) {
         return;
     }
     // Closed by the window frame: leave the editor without keeping its changes, then ask as "Exit" does.
-    if (Ende->text() != ExitText)
+    if (editorOffen())
         Abbrechen_Click();
     if (beendenFragen()) {
         e->accept();
@@ -672,7 +664,7 @@ void Hauptform::restore_Click() {
         return;
     // An open editor's grid belongs to the database being replaced; committing it later would write its values
     // into the restored records.
-    if (Ende->text() != ExitText)
+    if (editorOffen())
         Abbrechen_Click();
     if (auto f = stelle_Originaldatenbank_her(m_m)) {
         plattform.info(QString::fromStdString(f->text()), this);
@@ -686,7 +678,7 @@ void Hauptform::restore_Click() {
 void Hauptform::save_Click() {
     ergebnisVerbergen();
     // What the user sees in an open editor is what gets saved.
-    if (Ende->text() != ExitText)
+    if (editorOffen())
         editorFertig();
     if (auto f = schreibe_Futtermitteldatei(m_m, m_m.Datenpfad / Futtermitteldateiname, dezimaltrenner())) {
         Plattform::aktuell().info(QString::fromStdString(f->text()), this);

@@ -2,6 +2,7 @@
 
 #include "core/database/module1.h"
 #include "core/database/substanzen.h"
+#include "gui/common/hervorhebung.h"
 #include "gui/common/tastencodes.h"
 #include "gui/common/twips.h"
 #include "gui/mainwindow/hauptform.h"
@@ -21,16 +22,6 @@ namespace {
 
 constexpr int SpalteArt = 4;
 constexpr int SpalteWert = 5;
-
-/// Green, the background of both in-cell editors.
-void gruenerHintergrund(QWidget *w) {
-    QPalette p = w->palette();
-    const QColor gruen(0, 255, 0);
-    p.setColor(QPalette::Base, gruen);
-    p.setColor(QPalette::Button, gruen);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 /// The current cell's position in the coordinates of the in-cell editor's parent, in twips: the grid's own
 /// position there plus the cell's position inside the grid, and one pixel more, as the editors are placed.
@@ -61,6 +52,8 @@ SubstanzeditorTasten::SubstanzeditorTasten(Hauptform &form)
     connect(f.ArtSchadstoffwertCombo, &QComboBox::activated, this, [this](int) { ArtSchadstoffwertCombo_Click(); });
     for (QObject *o : {m_eingabe, m_name, m_suche, m_liste})
         o->installEventFilter(this);
+    m_listenflaeche = f.Schadstoffliste->viewport();
+    m_listenflaeche->installEventFilter(this);
 }
 
 int SubstanzeditorTasten::pufferSpalte() const {
@@ -81,16 +74,19 @@ void SubstanzeditorTasten::platziere_EingabeSchadstoff() {
     e->raise();
     e->setSelection(0, static_cast<int>(e->text().size()));
     e->setFocus();
+    raster->folgtZelle(e);
 }
 
 void SubstanzeditorTasten::platziere_ArtSchadstoffwertCombo() {
     Raster *raster = f.schadstoffwerte;
     QComboBox *c = f.ArtSchadstoffwertCombo;
     const QPoint pos = zellePosition(raster, c);
-    c->setGeometry(twips(pos.x()), twips(pos.y()), twips(raster->cellWidthTwips()), c->sizeHint().height());
+    // The cell's height, not the combo's own, so that it covers its cell and no more.
+    c->setGeometry(twips(pos.x()), twips(pos.y()), twips(raster->cellWidthTwips()), twips(raster->cellHeightTwips()));
     gruenerHintergrund(c);
     c->show();
     c->raise();
+    raster->folgtZelle(c);
 }
 
 void SubstanzeditorTasten::schadstoffwerte_Click() {
@@ -300,6 +296,15 @@ bool SubstanzeditorTasten::eventFilter(QObject *obj, QEvent *e) {
     if (obj == m_suche) {
         if (e->type() == QEvent::KeyPress)
             return Suche_KeyDown(tastencode(*static_cast<QKeyEvent *>(e)));
+        return false;
+    }
+    if (obj == m_listenflaeche) {
+        // A press on the empty part below the last name selects nothing, so the selection stays as it is.
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+            const auto *m = static_cast<QMouseEvent *>(e);
+            if (!f.Schadstoffliste->indexAt(m->position().toPoint()).isValid())
+                return true;
+        }
         return false;
     }
     if (obj == m_liste) {

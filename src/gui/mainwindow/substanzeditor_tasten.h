@@ -59,6 +59,7 @@ private:
     QObject *m_name;
     QObject *m_suche;
     QObject *m_liste;
+    QObject *m_listenflaeche;
     bool m_eingabeGedrueckt = false;
 };
 

@@ -7,7 +7,6 @@
 #include "gui/common/handcursor.h"
 #include "gui/common/plattform.h"
 #include "gui/mainwindow/hauptform.h"
-#include "gui/report/berichtseingaben.h"
 #include "gui/report/drucken.h"
 #include "gui/report/tabellenanzeige.h"
 
@@ -97,7 +96,7 @@ QString Report::zielgehaltText() const {
 }
 
 QString Report::druckTitel() const {
-    return tarvelin::druckTitel(gewaehlteSubstanz(m_h), TextFischname->text(), m_m, m_h.dezimaltrenner());
+    return tarvelin::druckTitel(m_h.gewaehlteSubstanz(), TextFischname->text(), m_m, m_h.dezimaltrenner());
 }
 
 void Report::dateifehlerMelden(const std::vector<Dateifehler> &fehler) {
@@ -110,7 +109,7 @@ void Report::dateifehlerMelden(const std::vector<Dateifehler> &fehler) {
 // --- Writing the report -----------------------------------------------------------------------------------------
 
 void Report::Berichtschreiben() {
-    const Berichtseingaben e = berichtseingaben(m_h);
+    const Berichtseingaben e = m_h.berichtseingaben();
     const Berichtsergebnis r = berichtschreiben(m_m, e, m_h.dezimaltrenner(), berichtText().toStdString());
     setBerichtText(QString::fromStdString(r.Bericht));
     if (r.Einzellauf) {
@@ -298,13 +297,12 @@ void Report::Kopieren_Click() {
 // --- Closing ----------------------------------------------------------------------------------------------------
 
 void Report::Fertig_Click() {
-    const auto pfad = berichtTxtPfad(m_m);
     m_h.show();
     for (QPointer<QWidget> &fenster : Szenarioberichte)
         if (fenster)
             fenster->close();
     close();
-    if (auto f = txt_WriteAll(pfad, " "))
+    if (auto f = berichtTxtZuruecksetzen(m_m))
         dateifehlerMelden({*f});
 }
 
