@@ -35,12 +35,11 @@ bool hatEigenenCursor(QWidget *w) {
     return w->testAttribute(Qt::WA_SetCursor);
 }
 
-// On a real X server the pointer is real and stays where the last test left it: a window that opens under it
-// gets its mouse events at once. Before a window opens, the pointer goes to the screen's far corner, away from
-// the windows, which open at the top left.
+// The pointer stays where the last test left it (on a real X server and offscreen alike): a window that opens
+// under it gets its mouse events at once. Before a window opens, the pointer goes to the screen's far corner,
+// away from the windows, which open at the top left or, as the start screen and the about box, in the middle.
 void zeigerBeiseite() {
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(2, 2));
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(2, 2));
 }
 
 void zeigen(QWidget *w) {

@@ -62,9 +62,11 @@ void Infoscreen::Form_Load() {
     Label4->setText(QString::fromStdString(creditszeile()));
 }
 
-void Infoscreen::showEvent(QShowEvent *e) {
-    mittigStellen(*this);
-    QWidget::showEvent(e);
+void Infoscreen::setVisible(bool sichtbar) {
+    // Placed before it appears, so that the window system and Qt agree where it stands.
+    if (sichtbar && !isVisible())
+        mittigStellen(*this);
+    QWidget::setVisible(sichtbar);
 }
 
 void Infoscreen::Command1_Click() {

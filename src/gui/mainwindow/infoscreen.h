@@ -48,8 +48,8 @@ signals:
     /// EXIT ended the program.
     void programmBeendet();
 
-protected:
-    void showEvent(QShowEvent *e) override;
+public:
+    void setVisible(bool sichtbar) override;
 
 private:
     void Form_Load();

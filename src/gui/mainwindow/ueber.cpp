@@ -98,9 +98,11 @@ void Ueber::Form_Load(const Module1 &m) {
     Label4->setText(QString::fromStdString(creditszeile()));
 }
 
-void Ueber::showEvent(QShowEvent *e) {
-    mittigStellen(*this);
-    QDialog::showEvent(e);
+void Ueber::setVisible(bool sichtbar) {
+    // Placed before it appears, so that the window system and Qt agree where it stands.
+    if (sichtbar && !isVisible())
+        mittigStellen(*this);
+    QDialog::setVisible(sichtbar);
 }
 
 void Ueber::Command1_Click() {

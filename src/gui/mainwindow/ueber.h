@@ -27,8 +27,8 @@ public:
 public slots:
     void Command1_Click();
 
-protected:
-    void showEvent(QShowEvent *e) override;
+public:
+    void setVisible(bool sichtbar) override;
 
 private:
     void Form_Load(const Module1 &m);
