@@ -64,7 +64,8 @@ protected:
 
 /// The text of a text view, lines ended by CR LF as the report was written.
 QString textMitCrLf(const QPlainTextEdit &text);
-/// Sets the text of a text view from lines ended by CR LF or LF.
+/// Sets the text of a text view from lines ended by CR LF or LF, with the report's tab stops (see
+/// `tabstoppsSetzen`), so that its columns line up on screen as on paper.
 void setzeTextMitCrLf(QPlainTextEdit &text, const QString &inhalt);
 
 } // namespace tarvelin
