@@ -1,5 +1,6 @@
 #include "core/common/zahlen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -42,39 +43,51 @@ Dezimalform zerlege(double wert, int stellen) {
     return f;
 }
 
-/// Lays out a decimal form the way the general format does: plain for exponents -5 < e < 15, otherwise
-/// mantissa, "E", sign and at least two exponent digits.
-std::string schreibeAllgemein(const Dezimalform &f, char trenner) {
-    std::string s;
-    if (f.negativ)
-        s += '-';
-    const int n = static_cast<int>(f.ziffern.size());
-    if (f.exponent >= 15 || f.exponent < -4) {
-        s += f.ziffern[0];
+/// Lays out the digits `ziffern` (no trailing zeros) with the decimal exponent `exponent` of the first digit the
+/// way the general format does: plain for exponents -5 < e < 15, otherwise mantissa, "E", sign and at least two
+/// exponent digits. Writes at most `AllgemeinLaenge` characters to `ziel` and returns the end.
+char *legeAus(char *ziel, bool negativ, std::string_view ziffern, int exponent, char trenner) {
+    char *p = ziel;
+    if (negativ)
+        *p++ = '-';
+    const int n = static_cast<int>(ziffern.size());
+    if (exponent >= 15 || exponent < -4) {
+        *p++ = ziffern[0];
         if (n > 1) {
-            s += trenner;
-            s.append(f.ziffern, 1);
+            *p++ = trenner;
+            p = std::copy(ziffern.begin() + 1, ziffern.end(), p);
         }
-        s += 'E';
-        s += f.exponent < 0 ? '-' : '+';
-        const int e = std::abs(f.exponent);
+        *p++ = 'E';
+        *p++ = exponent < 0 ? '-' : '+';
+        const int e = std::abs(exponent);
         if (e < 10)
-            s += '0';
-        s += std::to_string(e);
-    } else if (f.exponent < 0) {
-        s += '0';
-        s += trenner;
-        s.append(static_cast<std::size_t>(-f.exponent - 1), '0');
-        s += f.ziffern;
-    } else if (n <= f.exponent + 1) {
-        s += f.ziffern;
-        s.append(static_cast<std::size_t>(f.exponent + 1 - n), '0');
+            *p++ = '0';
+        p = std::to_chars(p, p + 4, e).ptr;
+    } else if (exponent < 0) {
+        *p++ = '0';
+        *p++ = trenner;
+        p = std::fill_n(p, -exponent - 1, '0');
+        p = std::copy(ziffern.begin(), ziffern.end(), p);
+    } else if (n <= exponent + 1) {
+        p = std::copy(ziffern.begin(), ziffern.end(), p);
+        p = std::fill_n(p, exponent + 1 - n, '0');
     } else {
-        s.append(f.ziffern, 0, static_cast<std::size_t>(f.exponent + 1));
-        s += trenner;
-        s.append(f.ziffern, static_cast<std::size_t>(f.exponent + 1));
+        p = std::copy(ziffern.begin(), ziffern.begin() + exponent + 1, p);
+        *p++ = trenner;
+        p = std::copy(ziffern.begin() + exponent + 1, ziffern.end(), p);
     }
-    return s;
+    return p;
+}
+
+/// The general format by its definition: fifteen significant digits where they read back to the same double,
+/// else the shortest form that does. Serves the magnitudes where the shortest form may differ from that rule.
+char *allgemeinMitProbe(char *ziel, double wert, char trenner) {
+    Dezimalform f = zerlege(wert, 15);
+    char probe[AllgemeinLaenge];
+    const char *ende = legeAus(probe, f.negativ, f.ziffern, f.exponent, '.');
+    if (zahl(std::string_view(probe, static_cast<std::size_t>(ende - probe))) != wert)
+        f = zerlege(wert, 0);
+    return legeAus(ziel, f.negativ, f.ziffern, f.exponent, trenner);
 }
 
 /// A small text buffer for `zahl`: a number of the data files fits on the stack, so that reading a database
@@ -213,24 +226,85 @@ double zahl(std::string_view text) {
     return negativ ? -wert : wert;
 }
 
-std::string formatAllgemein(double wert, char trenner) {
-    if (std::isnan(wert))
-        return "0";
+namespace {
+
+/// The general format of a value outside the common magnitudes: not a number, infinite, subnormal, or at the
+/// top of the range.
+char *allgemeinSelten(char *ziel, double wert, char trenner) {
+    if (std::isnan(wert)) {
+        *ziel = '0';
+        return ziel + 1;
+    }
     if (std::isinf(wert))
         wert = std::copysign(std::numeric_limits<double>::max(), wert);
-    // Whole numbers (every kind code, most residues) are the common case of the data files.
-    if (std::fabs(wert) < 1e15 && wert == std::trunc(wert)) {
-        char puffer[24];
-        const auto r = std::to_chars(puffer, puffer + sizeof puffer, static_cast<long long>(wert));
-        return std::string(puffer, r.ptr);
+    return allgemeinMitProbe(ziel, wert, trenner);
+}
+
+/// The general format from the shortest round-trip form of a normal double that is not a whole number below
+/// 1E+15.
+char *allgemeinKuerzest(char *ziel, double wert, char trenner) {
+    // The shortest form, written in place: in plain notation with its exponent in the plain range it already is
+    // the general format's text but for the separator.
+    char *ende = std::to_chars(ziel, ziel + AllgemeinLaenge, wert).ptr;
+    char *anfang = ziel + (wert < 0 ? 1 : 0);
+    // Scientific notation ends in "e", a sign and two or three exponent digits.
+    const bool wissenschaftlich = ende - anfang >= 5 && (ende[-4] == 'e' || ende[-5] == 'e');
+    if (!wissenschaftlich) {
+        char *punkt = anfang;
+        while (punkt < ende && *punkt != '.')
+            ++punkt;
+        const bool klein = punkt - anfang == 1 && *anfang == '0' && ende - punkt > 4 && punkt[1] == '0' &&
+                           punkt[2] == '0' && punkt[3] == '0' && punkt[4] == '0';
+        if (punkt < ende && punkt - anfang <= 15 && !klein) {
+            *punkt = trenner;
+            return ende;
+        }
     }
-    // Fifteen significant digits where they read back to the same double; the few values that need more
-    // (sums such as 0.1 + 0.2) get the shortest form that does, so that saving never changes a value.
-    Dezimalform f = zerlege(wert, 15);
-    std::string punktform = schreibeAllgemein(f, '.');
-    if (zahl(punktform) != wert && !(wert == 0.0))
-        f = zerlege(wert, 0);
-    return schreibeAllgemein(f, trenner);
+    char text[AllgemeinLaenge];
+    const char *textende =
+        wissenschaftlich ? std::copy(anfang, ende, text)
+                         : std::to_chars(text, text + sizeof text, std::fabs(wert), std::chars_format::scientific).ptr;
+    // text: one digit, optionally "." and more digits, then "e", a sign and the exponent digits.
+    char ziffern[24];
+    std::size_t n = 0;
+    const char *p = text;
+    for (; *p != 'e'; ++p)
+        if (*p != '.')
+            ziffern[n++] = *p;
+    while (n > 1 && ziffern[n - 1] == '0')
+        --n;
+    const bool minus = p[1] == '-';
+    int exponent = 0;
+    for (p += 2; p < textende; ++p)
+        exponent = exponent * 10 + (*p - '0');
+    return legeAus(ziel, wert < 0, std::string_view(ziffern, n), minus ? -exponent : exponent, trenner);
+}
+
+} // namespace
+
+char *formatAllgemeinNach(char *ziel, double wert, char trenner) {
+    // For a normal double, fifteen digits read back exactly when the shortest round-trip form has at most
+    // fifteen digits, and then they are those digits: the value's rounding interval is narrower than the gap
+    // between fifteen-digit decimals. Otherwise fifteen digits do not read back and the general format takes
+    // the shortest form anyway. So one shortest conversion gives the general format's digits. Subnormal values
+    // (a wide interval) and the top of the range (where reading clamps to the largest double) keep the check.
+    const double betrag = std::fabs(wert);
+    if (betrag < 1e15) {
+        // Whole numbers (every kind code, most residues) are the common case of the data files; -0 gives 0.
+        const auto ganz = static_cast<long long>(wert);
+        if (static_cast<double>(ganz) == wert)
+            return std::to_chars(ziel, ziel + AllgemeinLaenge, ganz).ptr;
+        if (betrag >= std::numeric_limits<double>::min())
+            return allgemeinKuerzest(ziel, wert, trenner);
+    } else if (betrag < 1e308) {
+        return allgemeinKuerzest(ziel, wert, trenner);
+    }
+    return allgemeinSelten(ziel, wert, trenner);
+}
+
+std::string formatAllgemein(double wert, char trenner) {
+    char puffer[AllgemeinLaenge];
+    return std::string(puffer, formatAllgemeinNach(puffer, wert, trenner));
 }
 
 std::string formatMuster(double wert, int stellen, char trenner) {

@@ -6,6 +6,7 @@
 #include "core/database/textdatei.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numeric>
 #include <string_view>
@@ -237,6 +238,8 @@ Dateiergebnis schreibe_Futtermitteldatei(const Module1 &m, const fs::path &datei
         inhalt += nachCp1252(name);
     }
     inhalt += "\r\n";
+    // The numbers of a record are converted straight into a line buffer of the longest possible line.
+    std::vector<char> zeile(5 * (1 + AllgemeinLaenge) + s * (2 + 6 + AllgemeinLaenge) + 2);
     for (int i = 1; i <= n; ++i) {
         inhalt += nachCp1252(m.Kategorie(i));
         inhalt += '\t';
@@ -245,18 +248,22 @@ Dateiergebnis schreibe_Futtermitteldatei(const Module1 &m, const fs::path &datei
         inhalt += nachCp1252(m.Commodity(i));
         inhalt += '\t';
         inhalt += nachCp1252(m.IFN(i));
+        char *p = zeile.data();
         for (const double z :
              {m.Werte(2, i), m.Werte(1, i), m.Trockenmasse(i), m.Maximalgehalt(i, 0), m.Maximalgehalt(i, 1)}) {
-            inhalt += '\t';
-            inhalt += formatAllgemein(z, trenner);
+            *p++ = '\t';
+            p = formatAllgemeinNach(p, z, trenner);
         }
         for (std::size_t j = 1; j <= s; ++j) {
-            inhalt += '\t';
-            inhalt += formatAllgemein(m.ArtSchadstoffwert(j, i), trenner);
-            inhalt += '\t';
-            inhalt += formatAllgemein(m.Werte(j + 2, i), trenner);
+            // A kind code is a whole number, which the general format writes as plain digits.
+            *p++ = '\t';
+            p = std::to_chars(p, p + 6, m.ArtSchadstoffwert(j, i)).ptr;
+            *p++ = '\t';
+            p = formatAllgemeinNach(p, m.Werte(j + 2, i), trenner);
         }
-        inhalt += "\r\n";
+        *p++ = '\r';
+        *p++ = '\n';
+        inhalt.append(zeile.data(), static_cast<std::size_t>(p - zeile.data()));
     }
     return textdatei::sicherSchreiben(datei, inhalt);
 }
