@@ -4,11 +4,14 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
 
 using namespace tarvelin;
 
@@ -172,6 +175,13 @@ private slots:
         QTest::newRow("Uebertrag auf 1E+15") << 999999999999999.94;
         QTest::newRow("neun Neunen") << 0.999999999999999;
         QTest::newRow("Eingabewert") << 4.321;
+        QTest::newRow("Eingabewert klein") << 0.0001;
+        QTest::newRow("ueber 0.0001") << std::nextafter(0.0001, 1.0);
+        QTest::newRow("acht Nachkommastellen") << 0.12345678;
+        QTest::newRow("neun Nachkommastellen") << 0.123456789;
+        QTest::newRow("Nachkommastellen an der Grenze") << 112589990684.2624;
+        QTest::newRow("0.3") << 0.3;
+        QTest::newRow("0.7 + 0.1") << 0.7 + 0.1;
     }
     void wieMitProbe() {
         QFETCH(double, wert);
@@ -190,6 +200,7 @@ private slots:
         QTest::newRow("alle Bitmuster") << 0;
         QTest::newRow("Dezimalzahlen mit 14 bis 17 Stellen") << 1;
         QTest::newRow("subnormal") << 2;
+        QTest::newRow("eingegebene Werte mit bis zu 9 Nachkommastellen") << 3;
     }
     void wieMitProbeZufall() {
         QFETCH(int, art);
@@ -206,9 +217,14 @@ private slots:
                 for (int i = 1; i < stellen; ++i)
                     text += static_cast<char>('0' + zufall() % 10);
                 wert = std::strtod((text + "e" + std::to_string(exponent)).c_str(), nullptr);
-            } else {
+            } else if (art == 2) {
                 const std::uint64_t bits = zufall() % (std::uint64_t{1} << 52);
                 std::memcpy(&wert, &bits, sizeof wert);
+            } else {
+                const auto ziffern = std::to_string(zufall() % 100000000000000000ull);
+                const int nachkomma = static_cast<int>(zufall() % 10);
+                const auto stellen = 1 + zufall() % std::min<std::size_t>(ziffern.size(), 17);
+                wert = std::strtod((ziffern.substr(0, stellen) + "e-" + std::to_string(nachkomma)).c_str(), nullptr);
             }
             const std::string neu = formatAllgemein(wert, ',');
             const std::string alt = referenz::formatAllgemein(wert, ',');

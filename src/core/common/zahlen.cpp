@@ -240,6 +240,41 @@ char *allgemeinSelten(char *ziel, double wert, char trenner) {
     return allgemeinMitProbe(ziel, wert, trenner);
 }
 
+/// A value entered with a few decimals (most values of the data files) without a general conversion: the
+/// fewest decimals k whose decimal r / 10^k reads back as the value. Division of two exactly held whole
+/// numbers rounds correctly, as reading the decimal does, so r / 10^k == wert proves the read-back; below 2^50
+/// the gap between decimals of k places is more than four times the value's rounding interval, so r is the
+/// only such decimal and the shortest form has exactly its digits. Null when no k up to 8 fits.
+char *allgemeinWenigeStellen(char *ziel, double wert, char trenner) {
+    static constexpr double Zehnerpotenz[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    constexpr double Grenze = 1125899906842624.0; // 2^50
+    const double betrag = std::fabs(wert);
+    for (int k = 1; k <= 8; ++k) {
+        const double y = betrag * Zehnerpotenz[k];
+        if (y >= Grenze)
+            return nullptr;
+        const auto r = static_cast<long long>(y + 0.5);
+        if (static_cast<double>(r) / Zehnerpotenz[k] != betrag)
+            continue;
+        char ziffern[24];
+        char *ende = std::to_chars(ziffern, ziffern + sizeof ziffern, r).ptr;
+        const auto n = static_cast<int>(ende - ziffern);
+        char *p = ziel;
+        if (wert < 0)
+            *p++ = '-';
+        if (n > k) {
+            p = std::copy(ziffern, ende - k, p);
+            *p++ = trenner;
+        } else {
+            *p++ = '0';
+            *p++ = trenner;
+            p = std::fill_n(p, k - n, '0');
+        }
+        return std::copy(ende - std::min(n, k), ende, p);
+    }
+    return nullptr;
+}
+
 /// The general format from the shortest round-trip form of a normal double that is not a whole number below
 /// 1E+15.
 char *allgemeinKuerzest(char *ziel, double wert, char trenner) {
@@ -294,6 +329,10 @@ char *formatAllgemeinNach(char *ziel, double wert, char trenner) {
         const auto ganz = static_cast<long long>(wert);
         if (static_cast<double>(ganz) == wert)
             return std::to_chars(ziel, ziel + AllgemeinLaenge, ganz).ptr;
+        // Exponent form starts below 1E-04.
+        if (betrag >= 1e-4)
+            if (char *ende = allgemeinWenigeStellen(ziel, wert, trenner))
+                return ende;
         if (betrag >= std::numeric_limits<double>::min())
             return allgemeinKuerzest(ziel, wert, trenner);
     } else if (betrag < 1e308) {
