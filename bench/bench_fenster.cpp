@@ -176,8 +176,12 @@ int main(int argc, char **argv) {
     std::printf("Waits at capacity (1000 feed records x 998 substances), from the click to the window drawn, "
                 "offscreen; median of %d runs against a budget of %.0f ms (ratio at most 1.00)\n",
                 Wiederholungen, BudgetMs);
+    // A text as the first argument times only the actions whose description holds it (for a profiler).
+    const QString auswahl = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     bool imBudget = true;
     for (const Messung &messung : messungen()) {
+        if (!QString::fromUtf8(messung.was).contains(auswahl))
+            continue;
         std::vector<double> zeiten;
         try {
             for (int i = 0; i < Wiederholungen; ++i) {

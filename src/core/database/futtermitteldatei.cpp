@@ -282,31 +282,57 @@ Dateiergebnis sortiere_Futtermitteldatei(const Module1 &m, const fs::path &datei
                            "it holds " + std::to_string(ende - 1) + " feed records, the database in memory " +
                                std::to_string(n) + "; it was not sorted."};
     const std::size_t felder = 9 + 2 * m.Schadstoffnamen.size();
-    std::vector<std::string_view> tabelle(n * felder);
+    // Each record as its first `felder` fields, trimmed and joined by TAB (the line with a TAB appended, split
+    // into exactly that many fields). A line written by the writer has no blank at a field's edge, so its
+    // fields stand in it as they are; only a line with such a blank is rebuilt.
+    std::vector<std::string_view> kategorie(n), saetze(n);
+    std::vector<std::string> umgebaut(n);
     for (std::size_t r = 0; r < n; ++r) {
-        std::string_view t = zeilen[r + 1];
-        // The line with a TAB appended: each of its fields is then followed by one.
-        for (std::size_t f = 0; f < felder; ++f) {
-            const auto pos = t.find('\t');
-            if (pos == std::string_view::npos && f + 1 < felder) {
-                auto fehler = zuWenigFelder(datei, static_cast<int>(r) + 2, zeilen[r + 1], felder);
-                fehler.grund += " It was not sorted.";
-                return fehler;
-            }
-            if (pos == std::string_view::npos) {
-                tabelle[r * felder + f] = textdatei::ohneBlanks(t);
+        const std::string_view t = zeilen[r + 1];
+        std::size_t tabs = 0;
+        bool blankAmRand = !t.empty() && (t.front() == ' ' || t.back() == ' ');
+        std::size_t ende = 0;
+        std::size_t ersterTab = std::string_view::npos;
+        for (; ende < t.size(); ++ende) {
+            if (t[ende] != '\t')
+                continue;
+            if (tabs + 1 == felder)
                 break;
-            }
-            tabelle[r * felder + f] = textdatei::ohneBlanks(t.substr(0, pos));
-            t.remove_prefix(pos + 1);
+            if (ersterTab == std::string_view::npos)
+                ersterTab = ende;
+            ++tabs;
+            blankAmRand =
+                blankAmRand || (ende > 0 && t[ende - 1] == ' ') || (ende + 1 < t.size() && t[ende + 1] == ' ');
         }
+        if (tabs + 1 < felder) {
+            auto fehler = zuWenigFelder(datei, static_cast<int>(r) + 2, t, felder);
+            fehler.grund += " It was not sorted.";
+            return fehler;
+        }
+        const std::string_view satz = t.substr(0, ende);
+        blankAmRand = blankAmRand || (!satz.empty() && satz.back() == ' ');
+        if (blankAmRand) {
+            std::string &neu = umgebaut[r];
+            std::string_view rest = satz;
+            for (std::size_t f = 0; f < felder; ++f) {
+                const auto pos = std::min(rest.find('\t'), rest.size());
+                if (f > 0)
+                    neu += '\t';
+                neu += textdatei::ohneBlanks(rest.substr(0, pos));
+                rest.remove_prefix(std::min(pos + 1, rest.size()));
+            }
+            saetze[r] = neu;
+        } else {
+            saetze[r] = satz;
+        }
+        kategorie[r] = textdatei::ohneBlanks(satz.substr(0, std::min(ersterTab, satz.size())));
     }
     // The exchange sort by category, by character codes: equal categories are never swapped with each other.
     std::vector<std::size_t> reihe(n);
     std::iota(reihe.begin(), reihe.end(), 0);
     for (std::size_t i = 0; i + 1 < n; ++i)
         for (std::size_t j = i + 1; j < n; ++j)
-            if (tabelle[reihe[i] * felder] > tabelle[reihe[j] * felder])
+            if (kategorie[reihe[i]] > kategorie[reihe[j]])
                 std::swap(reihe[i], reihe[j]);
 
     std::string neu;
@@ -314,11 +340,8 @@ Dateiergebnis sortiere_Futtermitteldatei(const Module1 &m, const fs::path &datei
     neu += zeilen[0];
     neu += "\r\n";
     for (const std::size_t r : reihe) {
-        for (std::size_t f = 0; f < felder; ++f) {
-            neu += tabelle[r * felder + f];
-            neu += '\t';
-        }
-        neu += "\r\n";
+        neu += saetze[r];
+        neu += "\t\r\n";
     }
     return textdatei::sicherSchreiben(datei, neu);
 }
