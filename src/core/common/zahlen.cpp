@@ -254,7 +254,10 @@ char *allgemeinWenigeStellen(char *ziel, double wert, char trenner) {
         if (y >= Grenze)
             return nullptr;
         const auto r = static_cast<long long>(y + 0.5);
-        if (static_cast<double>(r) / Zehnerpotenz[k] != betrag)
+        // The product lies within a few units in the last place of r when r fits; most k fail this cheap test
+        // before the division.
+        const auto rd = static_cast<double>(r);
+        if (std::fabs(y - rd) > rd * 1e-15 || rd / Zehnerpotenz[k] != betrag)
             continue;
         char ziffern[24];
         char *ende = std::to_chars(ziffern, ziffern + sizeof ziffern, r).ptr;
@@ -327,8 +330,13 @@ char *formatAllgemeinNach(char *ziel, double wert, char trenner) {
     if (betrag < 1e15) {
         // Whole numbers (every kind code, most residues) are the common case of the data files; -0 gives 0.
         const auto ganz = static_cast<long long>(wert);
-        if (static_cast<double>(ganz) == wert)
+        if (static_cast<double>(ganz) == wert) {
+            if (ganz >= 0 && ganz <= 9) {
+                *ziel = static_cast<char>('0' + ganz);
+                return ziel + 1;
+            }
             return std::to_chars(ziel, ziel + AllgemeinLaenge, ganz).ptr;
+        }
         // Exponent form starts below 1E-04.
         if (betrag >= 1e-4)
             if (char *ende = allgemeinWenigeStellen(ziel, wert, trenner))

@@ -257,7 +257,11 @@ Dateiergebnis schreibe_Futtermitteldatei(const Module1 &m, const fs::path &datei
         for (std::size_t j = 1; j <= s; ++j) {
             // A kind code is a whole number, which the general format writes as plain digits.
             *p++ = '\t';
-            p = std::to_chars(p, p + 6, m.ArtSchadstoffwert(j, i)).ptr;
+            const int art = m.ArtSchadstoffwert(j, i);
+            if (art == 0 || art == 1)
+                *p++ = static_cast<char>('0' + art);
+            else
+                p = std::to_chars(p, p + 6, art).ptr;
             *p++ = '\t';
             p = formatAllgemeinNach(p, m.Werte(j + 2, i), trenner);
         }
