@@ -240,42 +240,47 @@ char *allgemeinSelten(char *ziel, double wert, char trenner) {
     return allgemeinMitProbe(ziel, wert, trenner);
 }
 
-/// A value entered with a few decimals (most values of the data files) without a general conversion: the
-/// fewest decimals k whose decimal r / 10^k reads back as the value. Division of two exactly held whole
-/// numbers rounds correctly, as reading the decimal does, so r / 10^k == wert proves the read-back; below 2^50
-/// the gap between decimals of k places is more than four times the value's rounding interval, so r is the
-/// only such decimal and the shortest form has exactly its digits. Null when no k up to 8 fits.
+/// A value entered with a few decimals (most values of the data files) without a general conversion. With K
+/// the most places up to 8 that keep r = wert * 10^K below 2^50, the decimals of K places lie more than four
+/// times the value's rounding interval apart, so at most one of them, the rounded r, can read back as the
+/// value. Division of two exactly held whole numbers rounds correctly, as reading the decimal does, so
+/// r / 10^K == wert proves that it does. That decimal without its trailing zeros is then the shortest form:
+/// any shorter one would also be a decimal of K places. Null when no decimal of K places reads back.
 char *allgemeinWenigeStellen(char *ziel, double wert, char trenner) {
     static constexpr double Zehnerpotenz[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
     constexpr double Grenze = 1125899906842624.0; // 2^50
     const double betrag = std::fabs(wert);
-    for (int k = 1; k <= 8; ++k) {
-        const double y = betrag * Zehnerpotenz[k];
-        if (y >= Grenze)
-            return nullptr;
-        const auto r = static_cast<long long>(y + 0.5);
-        // The product lies within a few units in the last place of r when r fits; most k fail this cheap test
-        // before the division.
-        const auto rd = static_cast<double>(r);
-        if (std::fabs(y - rd) > rd * 1e-15 || rd / Zehnerpotenz[k] != betrag)
-            continue;
-        char ziffern[24];
-        char *ende = std::to_chars(ziffern, ziffern + sizeof ziffern, r).ptr;
-        const auto n = static_cast<int>(ende - ziffern);
-        char *p = ziel;
-        if (wert < 0)
-            *p++ = '-';
-        if (n > k) {
-            p = std::copy(ziffern, ende - k, p);
-            *p++ = trenner;
-        } else {
-            *p++ = '0';
-            *p++ = trenner;
-            p = std::fill_n(p, k - n, '0');
-        }
-        return std::copy(ende - std::min(n, k), ende, p);
+    int stellen = 8;
+    while (stellen > 0 && betrag * Zehnerpotenz[stellen] >= Grenze)
+        --stellen;
+    if (stellen == 0)
+        return nullptr;
+    const double y = betrag * Zehnerpotenz[stellen];
+    const auto r = static_cast<long long>(y + 0.5);
+    // When r / 10^K reads back, the product lies within a few units in its last place of r: a cheap test first.
+    const auto rd = static_cast<double>(r);
+    if (std::fabs(y - rd) > rd * 1e-15 || rd / Zehnerpotenz[stellen] != betrag)
+        return nullptr;
+    char ziffern[24];
+    char *ende = std::to_chars(ziffern, ziffern + sizeof ziffern, r).ptr;
+    // Not a whole number, so fewer than K trailing zeros.
+    while (ende[-1] == '0') {
+        --ende;
+        --stellen;
     }
-    return nullptr;
+    const auto n = static_cast<int>(ende - ziffern);
+    char *p = ziel;
+    if (wert < 0)
+        *p++ = '-';
+    if (n > stellen) {
+        p = std::copy(ziffern, ende - stellen, p);
+        *p++ = trenner;
+    } else {
+        *p++ = '0';
+        *p++ = trenner;
+        p = std::fill_n(p, stellen - n, '0');
+    }
+    return std::copy(ende - std::min(n, stellen), ende, p);
 }
 
 /// The general format from the shortest round-trip form of a normal double that is not a whole number below
