@@ -18,7 +18,8 @@ std::filesystem::path berichtRtfPfad(const Module1 &m) {
     return berichtsordner(m) / "Report.rtf";
 }
 
-Berichtsergebnis berichtschreiben(Module1 &m, const Berichtseingaben &e, char trenner, std::string bisher) {
+Berichtsergebnis berichtschreiben(Module1 &m, const Berichtseingaben &e, char trenner, std::string bisher,
+                                  RtfDatei rtf) {
     Berichtsergebnis r;
     r.Einzellauf = !m.AlleSzenarien;
     if (r.Einzellauf) {
@@ -31,8 +32,9 @@ Berichtsergebnis berichtschreiben(Module1 &m, const Berichtseingaben &e, char tr
     r.RichText = bericht;
     if (auto f = txt_AppendLine(berichtTxtPfad(m), bericht))
         r.Fehler.push_back(*f);
-    if (auto f = rtfSchreiben(berichtRtfPfad(m), bericht))
-        r.Fehler.push_back(*f);
+    if (rtf == RtfDatei::Schreiben)
+        if (auto f = rtfSchreiben(berichtRtfPfad(m), bericht))
+            r.Fehler.push_back(*f);
     return r;
 }
 
