@@ -5,6 +5,7 @@
 // Kept here as the reference that the one-conversion writer must match byte for byte.
 #include "core/common/zahlen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -87,6 +88,43 @@ inline std::string formatAllgemein(double wert, char trenner) {
     if (zahl(auslegen(f, '.')) != wert)
         f = ziffernform(wert, 0);
     return auslegen(f, trenner);
+}
+
+/// The patterns "0.000" and the like by their definition: the value's fifteen-digit decimal form (printf),
+/// rounded half away from zero to `stellen` decimals in decimal arithmetic, no minus sign on a zero result.
+inline std::string formatMuster(double wert, int stellen, char trenner) {
+    if (std::isnan(wert))
+        wert = 0.0;
+    if (std::isinf(wert))
+        wert = std::copysign(std::numeric_limits<double>::max(), wert);
+    const Ziffernform f = ziffernform(wert, 15);
+    // Digits with the decimal weights 10^(ganz - 1) down to 10^-stellen, and the one after them.
+    const int ganz = std::max(f.exponent + 1, 1);
+    std::string raster(static_cast<std::size_t>(ganz + stellen + 1), '0');
+    for (std::size_t i = 0; i < f.ziffern.size(); ++i) {
+        const int position = ganz - 1 - (f.exponent - static_cast<int>(i));
+        if (f.ziffern != "0" && position >= 0 && position < static_cast<int>(raster.size()))
+            raster[static_cast<std::size_t>(position)] = f.ziffern[i];
+    }
+    const bool auf = raster.back() >= '5';
+    raster.pop_back();
+    if (auf) {
+        std::size_t i = raster.size();
+        while (i > 0 && raster[i - 1] == '9')
+            raster[--i] = '0';
+        if (i == 0)
+            raster.insert(raster.begin(), '1');
+        else
+            ++raster[i - 1];
+    }
+    std::string vorne = raster.substr(0, raster.size() - static_cast<std::size_t>(stellen));
+    vorne.erase(0, std::min(vorne.find_first_not_of('0'), vorne.size() - 1));
+    const bool null = raster.find_first_not_of('0') == std::string::npos;
+    std::string s = f.negativ && !null ? "-" : "";
+    s += vorne;
+    if (stellen > 0)
+        s += trenner + raster.substr(raster.size() - static_cast<std::size_t>(stellen));
+    return s;
 }
 
 } // namespace tarvelin::referenz

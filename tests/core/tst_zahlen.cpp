@@ -269,6 +269,47 @@ private slots:
         QCOMPARE(QString::fromStdString(formatMuster(wert, stellen, ',')), komma);
     }
 
+    /// The patterns decide most values without the decimal form; they must round exactly as the fifteen-digit
+    /// form does, also at the halves that the binary value misses by a little (2.675, 0.125, 1.0005).
+    void musterWieDezimalform_data() {
+        QTest::addColumn<int>("art");
+        QTest::newRow("Halbe bei drei Stellen") << 0;
+        QTest::newRow("Halbe bei zwei Stellen") << 1;
+        QTest::newRow("Zufall jeder Groesse") << 2;
+        QTest::newRow("Anteile und Rueckstaende") << 3;
+    }
+    void musterWieDezimalform() {
+        QFETCH(int, art);
+        std::mt19937_64 zufall(2026 + art);
+        std::uniform_real_distribution<double> gleich(0.0, 1.0);
+        for (int n = 0; n < 100000; ++n) {
+            double wert = 0;
+            int stellen = 3;
+            if (art == 0) {
+                wert = (static_cast<double>(zufall() % 2000000) + 0.5) / 1000.0;
+            } else if (art == 1) {
+                wert = (static_cast<double>(zufall() % 20000) + 0.5) / 100.0;
+                stellen = 2;
+            } else if (art == 2) {
+                const std::uint64_t bits = zufall();
+                std::memcpy(&wert, &bits, sizeof wert);
+                stellen = static_cast<int>(zufall() % 10);
+            } else {
+                wert = gleich(zufall) * std::pow(10.0, static_cast<double>(zufall() % 12) - 6);
+                stellen = static_cast<int>(zufall() % 4);
+            }
+            if (n % 2)
+                wert = -wert;
+            const std::string neu = formatMuster(wert, stellen, ',');
+            const std::string alt = referenz::formatMuster(wert, stellen, ',');
+            if (neu != alt)
+                QFAIL(qPrintable(QString("%1 to %2 places: %3 instead of %4")
+                                     .arg(wert, 0, 'g', 17)
+                                     .arg(stellen)
+                                     .arg(QString::fromStdString(neu), QString::fromStdString(alt))));
+        }
+    }
+
     /// Every byte of the code page survives the trip to UTF-8 and back.
     void cp1252AlleBytes() {
         std::string alle;

@@ -359,9 +359,53 @@ std::string formatAllgemein(double wert, char trenner) {
     return std::string(puffer, formatAllgemeinNach(puffer, wert, trenner));
 }
 
+namespace {
+
+/// `formatMuster` without a decimal conversion where the rounding is clear: with y = |wert| * 10^stellen held
+/// exactly enough (below 2^52), the fifteen-digit form and the value itself lie within y * 1E-14 of each other
+/// on that scale, so when y's fraction is farther than that from one half both round to the same whole number.
+/// Empty when the value lies too close to a half, or is too large, for this to decide.
+std::string musterDirekt(double wert, int stellen, char trenner) {
+    static constexpr double Zehnerpotenz[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    if (stellen > 8)
+        return {};
+    const double y = std::fabs(wert) * Zehnerpotenz[stellen];
+    if (!(y < 4503599627370496.0)) // 2^52; also not a number
+        return {};
+    const double unten = std::floor(y);
+    const double rest = y - unten;
+    if (std::fabs(rest - 0.5) <= y * 1e-14)
+        return {};
+    const auto r = static_cast<long long>(unten) + (rest > 0.5 ? 1 : 0);
+    char ziffern[24];
+    char *ende = std::to_chars(ziffern, ziffern + sizeof ziffern, r).ptr;
+    const auto n = static_cast<int>(ende - ziffern);
+    std::string s;
+    if (wert < 0 && r != 0)
+        s += '-';
+    if (n <= stellen) {
+        s += '0';
+        s += trenner;
+        s.append(static_cast<std::size_t>(stellen - n), '0');
+        s.append(ziffern, ende);
+    } else {
+        s.append(ziffern, ende - stellen);
+        if (stellen > 0) {
+            s += trenner;
+            s.append(ende - stellen, ende);
+        }
+    }
+    return s;
+}
+
+} // namespace
+
 std::string formatMuster(double wert, int stellen, char trenner) {
     if (stellen < 0)
         stellen = 0;
+    // Most values of a report are decided without the decimal form.
+    if (std::string s = musterDirekt(wert, stellen, trenner); !s.empty())
+        return s;
     if (std::isnan(wert))
         wert = 0.0;
     if (std::isinf(wert))
