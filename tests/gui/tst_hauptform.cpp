@@ -3,6 +3,7 @@
 #include "gui/mainwindow/hauptform.h"
 #include "gui/mainwindow/infoscreen.h"
 #include "gui/mainwindow/ueber.h"
+#include "kind.h"
 #include "testdaten.h"
 #include "testplattform.h"
 
@@ -67,13 +68,23 @@ class TestHauptform : public QObject {
             m.EinfacherModus = einfach;
             h = std::make_unique<Hauptform>(m);
         }
+        Hauptform &operator*() { return *h; }
         Hauptform *operator->() { return h.get(); }
     };
     static void zeigeErgebnis(Hauptform &h) {
-        h.Ergebnis->show();
-        h.ReportButton->show();
+        kind<QTextEdit>(h, "Ergebnis")->show();
+        kind<QPushButton>(h, "ReportButton")->show();
     }
-    static bool ergebnisSichtbar(Hauptform &h) { return !h.Ergebnis->isHidden() || !h.ReportButton->isHidden(); }
+    /// The window's controls of the given names.
+    static QList<QWidget *> widgets(Hauptform &h, std::initializer_list<const char *> namen) {
+        QList<QWidget *> ws;
+        for (const char *n : namen)
+            ws << kind<QWidget>(h, n);
+        return ws;
+    }
+    static bool ergebnisSichtbar(Hauptform &h) {
+        return !kind<QTextEdit>(h, "Ergebnis")->isHidden() || !kind<QPushButton>(h, "ReportButton")->isHidden();
+    }
 
 private slots:
     void init() {
@@ -95,96 +106,100 @@ private slots:
         QCOMPARE(h.windowTitle(), QStringLiteral("Tarvelin"));
         QCOMPARE(QString::fromStdString(f.m.Datenpfad.string()), QDir(m_daten->pfad()).filePath("Input"));
         QCOMPARE(QString::fromStdString(f.m.Startverzeichnis.string()), m_daten->pfad());
-        QCOMPARE(texte(h.Schadstoffliste), (QStringList{"Alpha", "Beta", "Gamma"}));
-        QCOMPARE(h.Schadstoffliste->currentRow(), 0);
-        QCOMPARE(texte(h.Fischfutter1),
+        QCOMPARE(texte(kind<QListWidget>(h, "Schadstoffliste")), (QStringList{"Alpha", "Beta", "Gamma"}));
+        QCOMPARE(kind<QListWidget>(h, "Schadstoffliste")->currentRow(), 0);
+        QCOMPARE(texte(kind<QListWidget>(h, "Fischfutter1")),
                  (QStringList{"Wheat (grain)", "Maize (grain)", "Wheat (grain)", "Soybean (oil)", "Alfalfa (meal)"}));
-        QCOMPARE(texte(h.Fischfutter1Kategorie).at(2), QStringLiteral("By-Products"));
-        QCOMPARE(texte(h.Fischfutter1ArtSchadstoffwert), (QStringList{"0", "0", "0", "1", "0"}));
-        QCOMPARE(h.Fischfutter2->count(), 0);
-        QCOMPARE(h.Fischarten->count(), 2);
-        QCOMPARE(h.Fischarten->itemText(1), QStringLiteral("Rainbow trout"));
-        QCOMPARE(h.Fischarten->currentIndex(), 0);
-        QCOMPARE(h.MinMax->itemText(0), QStringLiteral("Maximum content"));
-        QCOMPARE(h.MinMax->itemText(1), QStringLiteral("Minimum content"));
-        QCOMPARE(h.MinMax->currentIndex(), 0);
-        QCOMPARE(h.ArtSchadstoffwertCombo->itemText(0), QStringLiteral("STMR"));
-        QCOMPARE(h.ArtSchadstoffwertCombo->itemText(1), QStringLiteral("STMR-P"));
-        QCOMPARE(h.Fischmehl->count(), 4);
-        QCOMPARE(h.Fischmehl->currentIndex(), 2);
-        QVERIFY(h.Fischmehl->currentText().startsWith("68 % protein, 9"));
+        QCOMPARE(texte(kind<QListWidget>(h, "Fischfutter1Kategorie")).at(2), QStringLiteral("By-Products"));
+        QCOMPARE(texte(kind<QListWidget>(h, "Fischfutter1ArtSchadstoffwert")), (QStringList{"0", "0", "0", "1", "0"}));
+        QCOMPARE(kind<QListWidget>(h, "Fischfutter2")->count(), 0);
+        QCOMPARE(kind<QComboBox>(h, "Fischarten")->count(), 2);
+        QCOMPARE(kind<QComboBox>(h, "Fischarten")->itemText(1), QStringLiteral("Rainbow trout"));
+        QCOMPARE(kind<QComboBox>(h, "Fischarten")->currentIndex(), 0);
+        QCOMPARE(kind<QComboBox>(h, "MinMax")->itemText(0), QStringLiteral("Maximum content"));
+        QCOMPARE(kind<QComboBox>(h, "MinMax")->itemText(1), QStringLiteral("Minimum content"));
+        QCOMPARE(kind<QComboBox>(h, "MinMax")->currentIndex(), 0);
+        QCOMPARE(kind<QComboBox>(h, "ArtSchadstoffwertCombo")->itemText(0), QStringLiteral("STMR"));
+        QCOMPARE(kind<QComboBox>(h, "ArtSchadstoffwertCombo")->itemText(1), QStringLiteral("STMR-P"));
+        QCOMPARE(kind<QComboBox>(h, "Fischmehl")->count(), 4);
+        QCOMPARE(kind<QComboBox>(h, "Fischmehl")->currentIndex(), 2);
+        QVERIFY(kind<QComboBox>(h, "Fischmehl")->currentText().startsWith("68 % protein, 9"));
         QVERIFY(!f.m.DatenbankGeaendert);
-        QVERIFY(!h.Bearbeiten);
+        QVERIFY(!h.bearbeitetSubstanz());
 
-        QVERIFY(h.Loeschen->isEnabled());
-        QVERIFY(!h.raus->isEnabled());
-        QVERIFY(!h.alle_raus->isEnabled());
-        QVERIFY(h.Rein->isEnabled());
-        QVERIFY(h.Check1->isChecked() && h.Check2->isChecked() && h.Check4->isChecked() && h.Check5->isChecked());
-        QVERIFY(h.Option3->isChecked());
-        QVERIFY(h.Option2->isChecked());
-        QVERIFY(!h.Option1->isEnabled());
+        QVERIFY(kind<QPushButton>(h, "Loeschen")->isEnabled());
+        QVERIFY(!kind<QPushButton>(h, "raus")->isEnabled());
+        QVERIFY(!kind<QPushButton>(h, "alle_raus")->isEnabled());
+        QVERIFY(kind<QPushButton>(h, "Rein")->isEnabled());
+        QVERIFY(kind<QCheckBox>(h, "Check1")->isChecked() && kind<QCheckBox>(h, "Check2")->isChecked() &&
+                kind<QCheckBox>(h, "Check4")->isChecked() && kind<QCheckBox>(h, "Check5")->isChecked());
+        QVERIFY(kind<QRadioButton>(h, "Option3")->isChecked());
+        QVERIFY(kind<QRadioButton>(h, "Option2")->isChecked());
+        QVERIFY(!kind<QRadioButton>(h, "Option1")->isEnabled());
 
-        const QList<QWidget *> sichtbar = {
-            h.Label32, h.Schadstoffliste, h.Add,     h.Edit,        h.Kopieren, h.Loeschen,  h.Label31,  h.Fischfutter1,
-            h.Label1,  h.Fischfutter2,    h.Rein,    h.alle_rein,   h.raus,     h.alle_raus, h.Command1, h.Label9,
-            h.Frame2,  h.Option3,         h.Option4, h.Optimierung, h.Ende,     h.Image1,    h.Label3,   h.Label6,
-            h.Label7,  h.Label8,          h.Line1,   h.Line2,       h.Image2};
-        const QList<QWidget *> verborgen = {h.Ergebnis,
-                                            h.ReportButton,
-                                            h.Check1,
-                                            h.Check4,
-                                            h.Check5,
-                                            h.Check2,
-                                            h.Frame1,
-                                            h.Optimierung2,
-                                            h.Fischarten,
-                                            h.MinMax,
-                                            h.Fischmehl,
-                                            h.FischmehlCaption,
-                                            h.Schadstoffname,
-                                            h.Label5,
-                                            h.Suche,
-                                            h.Go,
-                                            h.Abbrechen,
-                                            h.schadstoffwerte,
-                                            h.EingabeSchadstoff,
-                                            h.ArtSchadstoffwertCombo,
-                                            h.Fischfutter1Commodity,
-                                            h.Fischfutter1Kategorie,
-                                            h.Fischfutter1ArtSchadstoffwert,
-                                            h.Fischfutter2Commodity,
-                                            h.Fischfutter2Kategorie,
-                                            h.Fischfutter2ArtSchadstoffwert,
-                                            h.Image3,
-                                            h.Image4,
-                                            h.Image5,
-                                            h.Image6,
-                                            h.Image7,
-                                            h.Image8};
+        const QList<QWidget *> sichtbar =
+            widgets(h, {"Label32", "Schadstoffliste", "Add",      "Edit",         "Kopieren", "Loeschen",
+                        "Label31", "Fischfutter1",    "Label1",   "Fischfutter2", "Rein",     "alle_rein",
+                        "raus",    "alle_raus",       "Command1", "Label9",       "Frame2",   "Option3",
+                        "Option4", "Optimierung",     "Ende",     "Image1",       "Label3",   "Label6",
+                        "Label7",  "Label8",          "Line1",    "Line2",        "Image2"});
+        const QList<QWidget *> verborgen = widgets(h, {"Ergebnis",
+                                                       "ReportButton",
+                                                       "Check1",
+                                                       "Check4",
+                                                       "Check5",
+                                                       "Check2",
+                                                       "Frame1",
+                                                       "Optimierung2",
+                                                       "Fischarten",
+                                                       "MinMax",
+                                                       "Fischmehl",
+                                                       "FischmehlCaption",
+                                                       "Schadstoffname",
+                                                       "Label5",
+                                                       "Suche",
+                                                       "Go",
+                                                       "Abbrechen",
+                                                       "schadstoffwerte",
+                                                       "EingabeSchadstoff",
+                                                       "ArtSchadstoffwertCombo",
+                                                       "Fischfutter1Commodity",
+                                                       "Fischfutter1Kategorie",
+                                                       "Fischfutter1ArtSchadstoffwert",
+                                                       "Fischfutter2Commodity",
+                                                       "Fischfutter2Kategorie",
+                                                       "Fischfutter2ArtSchadstoffwert",
+                                                       "Image3",
+                                                       "Image4",
+                                                       "Image5",
+                                                       "Image6",
+                                                       "Image7",
+                                                       "Image8"});
         for (QWidget *w : sichtbar)
             QVERIFY2(w->isVisibleTo(&h), qPrintable(w->objectName()));
         for (QWidget *w : verborgen)
             QVERIFY2(!w->isVisibleTo(&h), qPrintable(w->objectName()));
 
         // Captions.
-        QCOMPARE(h.Label32->text(), QStringLiteral("Substances database"));
-        QCOMPARE(h.Edit->text(), QStringLiteral("Edit "));
-        QCOMPARE(h.Kopieren->text(), QStringLiteral("Copy "));
-        QCOMPARE(h.Command1->text(), QStringLiteral("Show details"));
-        QCOMPARE(h.Check2->text(), QStringLiteral("\"maximum reasonable balanced diet (MRBD)\""));
-        QCOMPARE(h.Ende->text(), QStringLiteral("Exit"));
-        QCOMPARE(h.Rein->toolTip(), QStringLiteral("Add the chosen component(s) to optimization."));
-        QCOMPARE(h.alle_raus->toolTip(), QStringLiteral("Remove all components from optimization."));
+        QCOMPARE(kind<QLabel>(h, "Label32")->text(), QStringLiteral("Substances database"));
+        QCOMPARE(kind<QPushButton>(h, "Edit")->text(), QStringLiteral("Edit "));
+        QCOMPARE(kind<QPushButton>(h, "Kopieren")->text(), QStringLiteral("Copy "));
+        QCOMPARE(kind<QPushButton>(h, "Command1")->text(), QStringLiteral("Show details"));
+        QCOMPARE(kind<QCheckBox>(h, "Check2")->text(), QStringLiteral("\"maximum reasonable balanced diet (MRBD)\""));
+        QCOMPARE(kind<QPushButton>(h, "Ende")->text(), QStringLiteral("Exit"));
+        QCOMPARE(kind<QPushButton>(h, "Rein")->toolTip(),
+                 QStringLiteral("Add the chosen component(s) to optimization."));
+        QCOMPARE(kind<QPushButton>(h, "alle_raus")->toolTip(),
+                 QStringLiteral("Remove all components from optimization."));
 
         // Menus: "&Edit" is hidden but its item still works when driven.
-        QVERIFY(!h.MenuEdit->menuAction()->isVisible());
-        QVERIFY(h.restore->isVisible());
-        QCOMPARE(h.save->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-        QCOMPARE(h.exit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
-        QCOMPARE(h.menuHilfe->shortcut(), QKeySequence(Qt::Key_F1));
-        QCOMPARE(h.MenuFischfutter->text(), QStringLiteral("&Feed components"));
-        QVERIFY(h.findChild<QPushButton *>("Optimierung2") == h.Optimierung2);
+        QVERIFY(!kind<QMenu>(h, "MenuEdit")->menuAction()->isVisible());
+        QVERIFY(kind<QAction>(h, "restore")->isVisible());
+        QCOMPARE(kind<QAction>(h, "save")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(kind<QAction>(h, "exit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+        QCOMPARE(kind<QAction>(h, "menuHilfe")->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(kind<QAction>(h, "MenuFischfutter")->text(), QStringLiteral("&Feed components"));
+        QVERIFY(h.findChild<QPushButton *>("Optimierung2") == kind<QPushButton>(h, "Optimierung2"));
     }
 
     void startEinfach() {
@@ -193,45 +208,56 @@ private slots:
         Hauptform &h = *f.h;
         QVERIFY(h.Form_Load());
         for (QWidget *w :
-             {static_cast<QWidget *>(h.Fischfutter2), static_cast<QWidget *>(h.Rein), static_cast<QWidget *>(h.raus),
-              static_cast<QWidget *>(h.alle_rein), static_cast<QWidget *>(h.alle_raus),
-              static_cast<QWidget *>(h.Label31), static_cast<QWidget *>(h.Check1), static_cast<QWidget *>(h.Check2),
-              static_cast<QWidget *>(h.MinMax), static_cast<QWidget *>(h.Optimierung2),
-              static_cast<QWidget *>(h.Image6)})
+             {static_cast<QWidget *>(kind<QListWidget>(h, "Fischfutter2")),
+              static_cast<QWidget *>(kind<QPushButton>(h, "Rein")),
+              static_cast<QWidget *>(kind<QPushButton>(h, "raus")),
+              static_cast<QWidget *>(kind<QPushButton>(h, "alle_rein")),
+              static_cast<QWidget *>(kind<QPushButton>(h, "alle_raus")),
+              static_cast<QWidget *>(kind<QLabel>(h, "Label31")), static_cast<QWidget *>(kind<QCheckBox>(h, "Check1")),
+              static_cast<QWidget *>(kind<QCheckBox>(h, "Check2")),
+              static_cast<QWidget *>(kind<QComboBox>(h, "MinMax")),
+              static_cast<QWidget *>(kind<QPushButton>(h, "Optimierung2")),
+              static_cast<QWidget *>(kind<Bild>(h, "Image6"))})
             QVERIFY2(!w->isVisibleTo(&h), qPrintable(w->objectName()));
-        QVERIFY(h.Fischmehl->isVisibleTo(&h));
-        QVERIFY(h.FischmehlCaption->isVisibleTo(&h));
-        QVERIFY(h.Check1->isChecked());
-        QVERIFY(!h.restore->isVisible());
-        QVERIFY(!h.MenuEdit->menuAction()->isVisible());
+        QVERIFY(kind<QComboBox>(h, "Fischmehl")->isVisibleTo(&h));
+        QVERIFY(kind<QLabel>(h, "FischmehlCaption")->isVisibleTo(&h));
+        QVERIFY(kind<QCheckBox>(h, "Check1")->isChecked());
+        QVERIFY(!kind<QAction>(h, "restore")->isVisible());
+        QVERIFY(!kind<QMenu>(h, "MenuEdit")->menuAction()->isVisible());
         QCOMPARE(h.width(), twips(9000));
 
         auto pos = [](QWidget *w) { return QPoint(inTwips(w->x()), inTwips(w->y())); };
         auto naheBei = [](QPoint ist, int links, int oben) {
             return std::abs(ist.x() - links) < TwipsProPixel && (oben < 0 || std::abs(ist.y() - oben) < TwipsProPixel);
         };
-        QVERIFY(naheBei(pos(h.Fischfutter1), 4000, -1));
-        QVERIFY(naheBei(pos(h.Command1), 4000, -1));
-        QVERIFY(naheBei(pos(h.Label1), 4000, -1));
-        QVERIFY(naheBei(pos(h.Fischarten), 4000, -1));
-        QVERIFY(naheBei(pos(h.FischmehlCaption), 4000, 3050));
-        QVERIFY(naheBei(pos(h.Fischmehl), 4000, 3400));
-        QVERIFY(naheBei(pos(h.Optimierung), 7000, 600));
-        QVERIFY(naheBei(pos(h.ReportButton), 7000, 2880));
-        QVERIFY(naheBei(pos(h.Ergebnis), 7000, 1440));
-        QVERIFY(naheBei(pos(h.Ende), 7000, -1));
-        QVERIFY(naheBei(pos(h.Image1), 7840, -1));
+        QVERIFY(naheBei(pos(kind<QListWidget>(h, "Fischfutter1")), 4000, -1));
+        QVERIFY(naheBei(pos(kind<QPushButton>(h, "Command1")), 4000, -1));
+        QVERIFY(naheBei(pos(kind<QLabel>(h, "Label1")), 4000, -1));
+        QVERIFY(naheBei(pos(kind<QComboBox>(h, "Fischarten")), 4000, -1));
+        QVERIFY(naheBei(pos(kind<QLabel>(h, "FischmehlCaption")), 4000, 3050));
+        QVERIFY(naheBei(pos(kind<QComboBox>(h, "Fischmehl")), 4000, 3400));
+        QVERIFY(naheBei(pos(kind<QPushButton>(h, "Optimierung")), 7000, 600));
+        QVERIFY(naheBei(pos(kind<QPushButton>(h, "ReportButton")), 7000, 2880));
+        QVERIFY(naheBei(pos(kind<QTextEdit>(h, "Ergebnis")), 7000, 1440));
+        QVERIFY(naheBei(pos(kind<QPushButton>(h, "Ende")), 7000, -1));
+        QVERIFY(naheBei(pos(kind<Bild>(h, "Image1")), 7840, -1));
         // What the simple layout shows lies inside its narrower window.
-        for (QWidget *w : {static_cast<QWidget *>(h.Optimierung), static_cast<QWidget *>(h.Ende),
-                           static_cast<QWidget *>(h.Image1), static_cast<QWidget *>(h.Ergebnis),
-                           static_cast<QWidget *>(h.Fischmehl), static_cast<QWidget *>(h.Frame2)})
+        for (QWidget *w :
+             {static_cast<QWidget *>(kind<QPushButton>(h, "Optimierung")),
+              static_cast<QWidget *>(kind<QPushButton>(h, "Ende")), static_cast<QWidget *>(kind<Bild>(h, "Image1")),
+              static_cast<QWidget *>(kind<QTextEdit>(h, "Ergebnis")),
+              static_cast<QWidget *>(kind<QComboBox>(h, "Fischmehl")),
+              static_cast<QWidget *>(kind<QGroupBox>(h, "Frame2"))})
             QVERIFY2(w->geometry().right() < h.width(), qPrintable(w->objectName()));
-        QVERIFY(!h.Fischfutter1->geometry().intersects(h.Fischmehl->geometry()));
-        QVERIFY(!h.Ende->geometry().intersects(h.Image1->geometry()));
+        QVERIFY(
+            !kind<QListWidget>(h, "Fischfutter1")->geometry().intersects(kind<QComboBox>(h, "Fischmehl")->geometry()));
+        QVERIFY(!kind<QPushButton>(h, "Ende")->geometry().intersects(kind<Bild>(h, "Image1")->geometry()));
         // The list stays clear of the run column beside it (the result line shows there after a run).
-        for (QWidget *w : {static_cast<QWidget *>(h.Optimierung), static_cast<QWidget *>(h.Ergebnis),
-                           static_cast<QWidget *>(h.ReportButton)})
-            QVERIFY2(!h.Fischfutter1->geometry().intersects(w->geometry()), qPrintable(w->objectName()));
+        for (QWidget *w : {static_cast<QWidget *>(kind<QPushButton>(h, "Optimierung")),
+                           static_cast<QWidget *>(kind<QTextEdit>(h, "Ergebnis")),
+                           static_cast<QWidget *>(kind<QPushButton>(h, "ReportButton"))})
+            QVERIFY2(!kind<QListWidget>(h, "Fischfutter1")->geometry().intersects(w->geometry()),
+                     qPrintable(w->objectName()));
     }
 
     void vollesLayout() {
@@ -251,7 +277,7 @@ private slots:
                          qPrintable(sichtbar[a]->objectName() + " / " + sichtbar[b]->objectName()));
         // Both component lists show a long entry without scrolling sideways.
         const QString lang = QStringLiteral("Rapeseed (meal, solvent-extracted)");
-        for (QListWidget *l : {h.Fischfutter1, h.Fischfutter2}) {
+        for (QListWidget *l : {kind<QListWidget>(h, "Fischfutter1"), kind<QListWidget>(h, "Fischfutter2")}) {
             const int frei = l->width() - 2 * l->frameWidth() - l->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
             QVERIFY2(l->fontMetrics().horizontalAdvance(lang) + 6 <= frei, qPrintable(l->objectName()));
         }
@@ -271,7 +297,7 @@ private slots:
         TestPlattform::Installiert p;
         Fenster f;
         QVERIFY(f->Form_Load());
-        QCOMPARE(f->Loeschen->isEnabled(), aktiv);
+        QCOMPARE(kind<QPushButton>(*f, "Loeschen")->isEnabled(), aktiv);
     }
 
     void kaputteDatei_data() {
@@ -335,9 +361,9 @@ private slots:
         QVERIFY(s.hauptform()->isVisible());
         QVERIFY(!s.isVisible());
         QVERIFY(!s.startFehlgeschlagen());
-        QCOMPARE(s.hauptform()->Fischfutter2->count(), 0);
+        QCOMPARE(kind<QListWidget>(*s.hauptform(), "Fischfutter2")->count(), 0);
         QVERIFY(m.Fischfutter2.empty());
-        QCOMPARE(s.hauptform()->Fischfutter2->isVisibleTo(s.hauptform()), !einfach);
+        QCOMPARE(kind<QListWidget>(*s.hauptform(), "Fischfutter2")->isVisibleTo(s.hauptform()), !einfach);
         QCOMPARE(s.hauptform()->width(), einfach ? twips(9000) : s.hauptform()->width());
     }
 
@@ -371,25 +397,25 @@ private slots:
         Fenster f;
         Hauptform &h = *f.h;
         QVERIFY(h.Form_Load());
-        h.Fischfutter1->item(0)->setSelected(true);
-        h.Fischfutter1->item(2)->setSelected(true);
-        h.Rein->click();
-        QCOMPARE(texte(h.Fischfutter2), QStringList{"Wheat (grain)"});
-        QCOMPARE(texte(h.Fischfutter2Commodity), QStringList{"grain"});
-        QCOMPARE(texte(h.Fischfutter2Kategorie), QStringList{"Cereal Grains/ Crop Seeds"});
-        QCOMPARE(texte(h.Fischfutter2ArtSchadstoffwert), QStringList{"0"});
-        QCOMPARE(texte(f.m.Fischfutter2.texte), texte(h.Fischfutter2));
-        QVERIFY(h.raus->isEnabled());
-        QVERIFY(h.alle_raus->isEnabled());
+        kind<QListWidget>(h, "Fischfutter1")->item(0)->setSelected(true);
+        kind<QListWidget>(h, "Fischfutter1")->item(2)->setSelected(true);
+        kind<QPushButton>(h, "Rein")->click();
+        QCOMPARE(texte(kind<QListWidget>(h, "Fischfutter2")), QStringList{"Wheat (grain)"});
+        QCOMPARE(texte(kind<QListWidget>(h, "Fischfutter2Commodity")), QStringList{"grain"});
+        QCOMPARE(texte(kind<QListWidget>(h, "Fischfutter2Kategorie")), QStringList{"Cereal Grains/ Crop Seeds"});
+        QCOMPARE(texte(kind<QListWidget>(h, "Fischfutter2ArtSchadstoffwert")), QStringList{"0"});
+        QCOMPARE(texte(f.m.Fischfutter2.texte), texte(kind<QListWidget>(h, "Fischfutter2")));
+        QVERIFY(kind<QPushButton>(h, "raus")->isEnabled());
+        QVERIFY(kind<QPushButton>(h, "alle_raus")->isEnabled());
     }
 
     void reinOhneAuswahl() {
         TestPlattform::Installiert p;
         Fenster f;
         QVERIFY(f->Form_Load());
-        f->Rein->click();
-        QCOMPARE(f->Fischfutter2->count(), 0);
-        QVERIFY(!f->raus->isEnabled());
+        kind<QPushButton>(*f, "Rein")->click();
+        QCOMPARE(kind<QListWidget>(*f, "Fischfutter2")->count(), 0);
+        QVERIFY(!kind<QPushButton>(*f, "raus")->isEnabled());
     }
 
     void alleReinMitSchonGewaehlten() {
@@ -397,14 +423,14 @@ private slots:
         Fenster f;
         Hauptform &h = *f.h;
         QVERIFY(h.Form_Load());
-        h.Fischfutter1->item(3)->setSelected(true);
-        h.Rein->click();
-        h.alle_rein->click();
+        kind<QListWidget>(h, "Fischfutter1")->item(3)->setSelected(true);
+        kind<QPushButton>(h, "Rein")->click();
+        kind<QPushButton>(h, "alle_rein")->click();
         const QStringList erwartet{"Soybean (oil)", "Wheat (grain)", "Maize (grain)", "Alfalfa (meal)"};
-        QCOMPARE(texte(h.Fischfutter2), erwartet);
+        QCOMPARE(texte(kind<QListWidget>(h, "Fischfutter2")), erwartet);
         QCOMPARE(texte(f.m.Fischfutter2.texte), erwartet);
-        QCOMPARE(texte(h.Fischfutter2Commodity), (QStringList{"oil", "grain", "grain", "meal"}));
-        QCOMPARE(texte(h.Fischfutter2ArtSchadstoffwert), (QStringList{"1", "0", "0", "0"}));
+        QCOMPARE(texte(kind<QListWidget>(h, "Fischfutter2Commodity")), (QStringList{"oil", "grain", "grain", "meal"}));
+        QCOMPARE(texte(kind<QListWidget>(h, "Fischfutter2ArtSchadstoffwert")), (QStringList{"1", "0", "0", "0"}));
     }
 
     void raus() {
@@ -413,38 +439,38 @@ private slots:
         Hauptform &h = *f.h;
         QVERIFY(h.Form_Load());
         for (int i : {0, 1, 3})
-            h.Fischfutter1->item(i)->setSelected(true);
-        h.Rein->click();
-        QCOMPARE(h.Fischfutter2->count(), 3);
+            kind<QListWidget>(h, "Fischfutter1")->item(i)->setSelected(true);
+        kind<QPushButton>(h, "Rein")->click();
+        QCOMPARE(kind<QListWidget>(h, "Fischfutter2")->count(), 3);
 
         // No current entry: nothing happens.
-        h.Fischfutter2->setCurrentRow(-1);
-        h.raus->click();
-        QCOMPARE(h.Fischfutter2->count(), 3);
+        kind<QListWidget>(h, "Fischfutter2")->setCurrentRow(-1);
+        kind<QPushButton>(h, "raus")->click();
+        QCOMPARE(kind<QListWidget>(h, "Fischfutter2")->count(), 3);
 
         // The last of three: two remain, the new last one current.
-        h.Fischfutter2->setCurrentRow(2);
-        h.raus->click();
-        QCOMPARE(texte(h.Fischfutter2), (QStringList{"Wheat (grain)", "Maize (grain)"}));
-        QCOMPARE(texte(h.Fischfutter2Commodity), (QStringList{"grain", "grain"}));
-        QCOMPARE(h.Fischfutter2->currentRow(), 1);
-        QVERIFY(h.raus->isEnabled());
+        kind<QListWidget>(h, "Fischfutter2")->setCurrentRow(2);
+        kind<QPushButton>(h, "raus")->click();
+        QCOMPARE(texte(kind<QListWidget>(h, "Fischfutter2")), (QStringList{"Wheat (grain)", "Maize (grain)"}));
+        QCOMPARE(texte(kind<QListWidget>(h, "Fischfutter2Commodity")), (QStringList{"grain", "grain"}));
+        QCOMPARE(kind<QListWidget>(h, "Fischfutter2")->currentRow(), 1);
+        QVERIFY(kind<QPushButton>(h, "raus")->isEnabled());
 
         // The first: the one that moved up becomes current.
-        h.Fischfutter2->setCurrentRow(0);
-        h.raus->click();
-        QCOMPARE(texte(h.Fischfutter2), QStringList{"Maize (grain)"});
-        QCOMPARE(h.Fischfutter2->currentRow(), 0);
+        kind<QListWidget>(h, "Fischfutter2")->setCurrentRow(0);
+        kind<QPushButton>(h, "raus")->click();
+        QCOMPARE(texte(kind<QListWidget>(h, "Fischfutter2")), QStringList{"Maize (grain)"});
+        QCOMPARE(kind<QListWidget>(h, "Fischfutter2")->currentRow(), 0);
 
         // The only one: empty, "<---" and "<<----" off, "--->" on.
-        h.Rein->setEnabled(false);
-        h.raus->click();
-        QCOMPARE(h.Fischfutter2->count(), 0);
+        kind<QPushButton>(h, "Rein")->setEnabled(false);
+        kind<QPushButton>(h, "raus")->click();
+        QCOMPARE(kind<QListWidget>(h, "Fischfutter2")->count(), 0);
         QVERIFY(f.m.Fischfutter2.empty());
-        QCOMPARE(h.Fischfutter2Kategorie->count(), 0);
-        QVERIFY(!h.raus->isEnabled());
-        QVERIFY(!h.alle_raus->isEnabled());
-        QVERIFY(h.Rein->isEnabled());
+        QCOMPARE(kind<QListWidget>(h, "Fischfutter2Kategorie")->count(), 0);
+        QVERIFY(!kind<QPushButton>(h, "raus")->isEnabled());
+        QVERIFY(!kind<QPushButton>(h, "alle_raus")->isEnabled());
+        QVERIFY(kind<QPushButton>(h, "Rein")->isEnabled());
     }
 
     void alleRaus() {
@@ -452,14 +478,14 @@ private slots:
         Fenster f;
         Hauptform &h = *f.h;
         QVERIFY(h.Form_Load());
-        h.alle_rein->click();
-        QCOMPARE(h.Fischfutter2->count(), 4);
-        h.alle_raus->click();
-        QCOMPARE(h.Fischfutter2->count(), 0);
-        QCOMPARE(h.Fischfutter2Commodity->count(), 0);
+        kind<QPushButton>(h, "alle_rein")->click();
+        QCOMPARE(kind<QListWidget>(h, "Fischfutter2")->count(), 4);
+        kind<QPushButton>(h, "alle_raus")->click();
+        QCOMPARE(kind<QListWidget>(h, "Fischfutter2")->count(), 0);
+        QCOMPARE(kind<QListWidget>(h, "Fischfutter2Commodity")->count(), 0);
         QVERIFY(f.m.Fischfutter2.empty());
-        QVERIFY(!h.raus->isEnabled());
-        QVERIFY(!h.alle_raus->isEnabled());
+        QVERIFY(!kind<QPushButton>(h, "raus")->isEnabled());
+        QVERIFY(!kind<QPushButton>(h, "alle_raus")->isEnabled());
     }
 
     void andereSubstanzLeertGewaehlte() {
@@ -467,19 +493,20 @@ private slots:
         Fenster f;
         Hauptform &h = *f.h;
         QVERIFY(h.Form_Load());
-        h.alle_rein->click();
-        h.Fischfutter1->item(0)->setSelected(true);
-        h.Schadstoffliste->setCurrentRow(1);
+        kind<QPushButton>(h, "alle_rein")->click();
+        kind<QListWidget>(h, "Fischfutter1")->item(0)->setSelected(true);
+        kind<QListWidget>(h, "Schadstoffliste")->setCurrentRow(1);
         // Both substances' lists begin with "Wheat (grain)": the new list still starts unselected.
-        QVERIFY(h.Fischfutter1->selectedItems().isEmpty());
-        QCOMPARE(texte(h.Fischfutter1), (QStringList{"Wheat (grain)", "Wheat (grain)", "Alfalfa (meal)"}));
-        QCOMPARE(texte(h.Fischfutter1ArtSchadstoffwert), (QStringList{"1", "0", "0"}));
-        QCOMPARE(h.Fischfutter2->count(), 0);
+        QVERIFY(kind<QListWidget>(h, "Fischfutter1")->selectedItems().isEmpty());
+        QCOMPARE(texte(kind<QListWidget>(h, "Fischfutter1")),
+                 (QStringList{"Wheat (grain)", "Wheat (grain)", "Alfalfa (meal)"}));
+        QCOMPARE(texte(kind<QListWidget>(h, "Fischfutter1ArtSchadstoffwert")), (QStringList{"1", "0", "0"}));
+        QCOMPARE(kind<QListWidget>(h, "Fischfutter2")->count(), 0);
         QVERIFY(f.m.Fischfutter2.empty());
         // Zero and negative residues leave every record out.
-        h.Schadstoffliste->setCurrentRow(2);
-        QCOMPARE(h.Fischfutter1->count(), 0);
-        QCOMPARE(h.Fischfutter1Commodity->count(), 0);
+        kind<QListWidget>(h, "Schadstoffliste")->setCurrentRow(2);
+        QCOMPARE(kind<QListWidget>(h, "Fischfutter1")->count(), 0);
+        QCOMPARE(kind<QListWidget>(h, "Fischfutter1Commodity")->count(), 0);
     }
 
     void tooltip_data() {
@@ -497,33 +524,36 @@ private slots:
         QVERIFY(h.Form_Load());
         h.show();
         QVERIFY(QTest::qWaitForWindowExposed(&h));
-        h.Fischarten->setCurrentIndex(art);
+        kind<QComboBox>(h, "Fischarten")->setCurrentIndex(art);
         // The species options do not count, only the species list that a run sets.
-        h.Option4->setChecked(art == 0);
+        kind<QRadioButton>(h, "Option4")->setChecked(art == 0);
 
-        QWidget *vp = h.Fischfutter1->viewport();
-        const QPoint druck = h.Fischfutter1->visualItemRect(h.Fischfutter1->item(2)).center();
+        QWidget *vp = kind<QListWidget>(h, "Fischfutter1")->viewport();
+        const QPoint druck = kind<QListWidget>(h, "Fischfutter1")
+                                 ->visualItemRect(kind<QListWidget>(h, "Fischfutter1")->item(2))
+                                 .center();
         QTest::mouseClick(vp, Qt::LeftButton, {}, druck);
-        QCOMPARE(h.Fischfutter1->currentRow(), 2);
+        QCOMPARE(kind<QListWidget>(h, "Fischfutter1")->currentRow(), 2);
         const QString t = QString(QLatin1Char(h.dezimaltrenner()));
-        QCOMPARE(h.Fischfutter1->toolTip(), "Protein content: 15 %, Lipid content: 4 %  Testicide content: 0" + t +
-                                                "4 mg/kg. Max. content in food: " + maximum + " %");
-        QCOMPARE(h.InfoX, static_cast<float>(druck.x()));
+        QCOMPARE(kind<QListWidget>(h, "Fischfutter1")->toolTip(),
+                 "Protein content: 15 %, Lipid content: 4 %  Testicide content: 0" + t +
+                     "4 mg/kg. Max. content in food: " + maximum + " %");
+        QCOMPARE(h.tooltipPunkt().x(), static_cast<float>(druck.x()));
         // The tip is on screen after the click, not only while the button is held down.
         QVERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), h.Fischfutter1->toolTip());
+        QCOMPARE(QToolTip::text(), kind<QListWidget>(h, "Fischfutter1")->toolTip());
 
         auto bewege = [vp](QPoint pos) {
             QMouseEvent e(QEvent::MouseMove, pos, vp->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(vp, &e);
         };
         bewege(druck + QPoint(0, 3)); // only vertically away: stays
-        QVERIFY(!h.Fischfutter1->toolTip().isEmpty());
+        QVERIFY(!kind<QListWidget>(h, "Fischfutter1")->toolTip().isEmpty());
         bewege(druck + QPoint(4, 0)); // only horizontally away: stays
-        QVERIFY(!h.Fischfutter1->toolTip().isEmpty());
+        QVERIFY(!kind<QListWidget>(h, "Fischfutter1")->toolTip().isEmpty());
         QVERIFY(QToolTip::isVisible());
         bewege(druck + QPoint(4, 3));
-        QVERIFY(h.Fischfutter1->toolTip().isEmpty());
+        QVERIFY(kind<QListWidget>(h, "Fischfutter1")->toolTip().isEmpty());
         QTRY_VERIFY(!QToolTip::isVisible());
     }
 
@@ -534,9 +564,9 @@ private slots:
         QVERIFY(h.Form_Load());
         h.show();
         QVERIFY(QTest::qWaitForWindowExposed(&h));
-        h.Schadstoffliste->setCurrentRow(2); // no component carries it
-        QTest::mouseClick(h.Fischfutter1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
-        QVERIFY(h.Fischfutter1->toolTip().isEmpty());
+        kind<QListWidget>(h, "Schadstoffliste")->setCurrentRow(2); // no component carries it
+        QTest::mouseClick(kind<QListWidget>(h, "Fischfutter1")->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(kind<QListWidget>(h, "Fischfutter1")->toolTip().isEmpty());
     }
 
     void aenderungVerbirgtErgebnis_data() {
@@ -553,33 +583,33 @@ private slots:
         Hauptform &h = *f.h;
         QVERIFY(h.Form_Load());
         if (was == "raus" || was == "alle_raus") {
-            h.alle_rein->click();
-            h.Fischfutter2->setCurrentRow(0);
+            kind<QPushButton>(h, "alle_rein")->click();
+            kind<QListWidget>(h, "Fischfutter2")->setCurrentRow(0);
         }
         if (was == "Option2" || was == "Option4")
-            (was == "Option2" ? h.Option1 : h.Option4)->setChecked(true);
+            (was == "Option2" ? kind<QRadioButton>(h, "Option1") : kind<QRadioButton>(h, "Option4"))->setChecked(true);
         zeigeErgebnis(h);
         const std::map<QString, std::function<void()>> aktion = {
-            {"Check1", [&] { h.Check1->click(); }},
-            {"Check2", [&] { h.Check2->click(); }},
-            {"Check4", [&] { h.Check4->click(); }},
-            {"Check5", [&] { h.Check5->click(); }},
-            {"Option1", [&] { h.Option1->setChecked(true); }},
-            {"Option2", [&] { h.Option2->setChecked(true); }},
-            {"Option3", [&] { h.Option4->setChecked(true); }},
-            {"Option4", [&] { h.Option3->setChecked(true); }},
-            {"Fischarten", [&] { h.Fischarten->setCurrentIndex(1); }},
-            {"MinMax", [&] { h.MinMax->setCurrentIndex(1); }},
-            {"Fischmehl", [&] { h.Fischmehl->setCurrentIndex(0); }},
-            {"Schadstoffliste", [&] { h.Schadstoffliste->setCurrentRow(1); }},
-            {"Rein ohne Auswahl", [&] { h.Rein->click(); }},
-            {"raus", [&] { h.raus->click(); }},
-            {"alle_rein", [&] { h.alle_rein->click(); }},
-            {"alle_raus", [&] { h.alle_raus->click(); }},
+            {"Check1", [&] { kind<QCheckBox>(h, "Check1")->click(); }},
+            {"Check2", [&] { kind<QCheckBox>(h, "Check2")->click(); }},
+            {"Check4", [&] { kind<QCheckBox>(h, "Check4")->click(); }},
+            {"Check5", [&] { kind<QCheckBox>(h, "Check5")->click(); }},
+            {"Option1", [&] { kind<QRadioButton>(h, "Option1")->setChecked(true); }},
+            {"Option2", [&] { kind<QRadioButton>(h, "Option2")->setChecked(true); }},
+            {"Option3", [&] { kind<QRadioButton>(h, "Option4")->setChecked(true); }},
+            {"Option4", [&] { kind<QRadioButton>(h, "Option3")->setChecked(true); }},
+            {"Fischarten", [&] { kind<QComboBox>(h, "Fischarten")->setCurrentIndex(1); }},
+            {"MinMax", [&] { kind<QComboBox>(h, "MinMax")->setCurrentIndex(1); }},
+            {"Fischmehl", [&] { kind<QComboBox>(h, "Fischmehl")->setCurrentIndex(0); }},
+            {"Schadstoffliste", [&] { kind<QListWidget>(h, "Schadstoffliste")->setCurrentRow(1); }},
+            {"Rein ohne Auswahl", [&] { kind<QPushButton>(h, "Rein")->click(); }},
+            {"raus", [&] { kind<QPushButton>(h, "raus")->click(); }},
+            {"alle_rein", [&] { kind<QPushButton>(h, "alle_rein")->click(); }},
+            {"alle_raus", [&] { kind<QPushButton>(h, "alle_raus")->click(); }},
             {"restore No",
              [&] {
                  p->antworten = {false};
-                 h.restore->trigger();
+                 kind<QAction>(h, "restore")->trigger();
              }},
         };
         aktion.at(was)();
@@ -620,9 +650,9 @@ private slots:
         QSignalSpy ende(&h, &Hauptform::programmBeendet);
 
         if (weg == 0)
-            h.Ende->click();
+            kind<QPushButton>(h, "Ende")->click();
         else if (weg == 1)
-            h.exit->trigger();
+            kind<QAction>(h, "exit")->trigger();
         else
             h.close();
 
@@ -663,7 +693,7 @@ private slots:
         if (rahmen)
             h.close();
         else
-            h.Ende->click();
+            kind<QPushButton>(h, "Ende")->click();
         // The changes would be lost: the program stays open.
         QCOMPARE(ende.count(), 0);
         QVERIFY(h.isVisible());
@@ -684,27 +714,27 @@ private slots:
         Fenster f;
         Hauptform &h = *f.h;
         QVERIFY(h.Form_Load());
-        h.alle_rein->click();
+        kind<QPushButton>(h, "alle_rein")->click();
         f.m.DatenbankGeaendert = true;
         const QByteArray vorher = inhalt(input("feedstuff.tab"));
         p->antworten = {ja};
-        h.restore->trigger();
+        kind<QAction>(h, "restore")->trigger();
         QCOMPARE(p->fragen, QStringList{"You want to reset the data base settings?"});
         QVERIFY(p->infos.isEmpty());
         QVERIFY(f.m.DatenbankGeaendert);
         if (!ja) {
             QCOMPARE(inhalt(input("feedstuff.tab")), vorher);
-            QCOMPARE(texte(h.Schadstoffliste), (QStringList{"Alpha", "Beta", "Gamma"}));
-            QCOMPARE(h.Fischfutter2->count(), 4);
+            QCOMPARE(texte(kind<QListWidget>(h, "Schadstoffliste")), (QStringList{"Alpha", "Beta", "Gamma"}));
+            QCOMPARE(kind<QListWidget>(h, "Fischfutter2")->count(), 4);
             return;
         }
         QCOMPARE(inhalt(input("feedstuff.tab")), inhalt(input("feedstuff1.tab")));
-        QCOMPARE(texte(h.Schadstoffliste), (QStringList{"Alpha", "Delta"}));
-        QCOMPARE(h.Schadstoffliste->currentRow(), 0);
-        QCOMPARE(texte(h.Fischfutter1), QStringList{"Wheat (grain)"});
-        QCOMPARE(h.Fischfutter2->count(), 0);
-        QCOMPARE(h.Fischfutter2Commodity->count(), 0);
-        QVERIFY(h.Loeschen->isEnabled());
+        QCOMPARE(texte(kind<QListWidget>(h, "Schadstoffliste")), (QStringList{"Alpha", "Delta"}));
+        QCOMPARE(kind<QListWidget>(h, "Schadstoffliste")->currentRow(), 0);
+        QCOMPARE(texte(kind<QListWidget>(h, "Fischfutter1")), QStringList{"Wheat (grain)"});
+        QCOMPARE(kind<QListWidget>(h, "Fischfutter2")->count(), 0);
+        QCOMPARE(kind<QListWidget>(h, "Fischfutter2Commodity")->count(), 0);
+        QVERIFY(kind<QPushButton>(h, "Loeschen")->isEnabled());
         QCOMPARE(f.m.AnzahlFuttermittel, 2);
     }
 
@@ -713,13 +743,13 @@ private slots:
         Fenster f;
         Hauptform &h = *f.h;
         QVERIFY(h.Form_Load());
-        h.Edit->click();
-        QCOMPARE(h.Ende->text(), QStringLiteral("Done"));
+        kind<QPushButton>(h, "Edit")->click();
+        QCOMPARE(kind<QPushButton>(h, "Ende")->text(), QStringLiteral("Done"));
         p->antworten = {true};
-        h.restore->trigger();
-        QCOMPARE(h.Ende->text(), QStringLiteral("Exit"));
-        QVERIFY(!h.schadstoffwerte->isVisibleTo(&h));
-        QCOMPARE(texte(h.Schadstoffliste), (QStringList{"Alpha", "Delta"}));
+        kind<QAction>(h, "restore")->trigger();
+        QCOMPARE(kind<QPushButton>(h, "Ende")->text(), QStringLiteral("Exit"));
+        QVERIFY(!kind<Raster>(h, "schadstoffwerte")->isVisibleTo(&h));
+        QCOMPARE(texte(kind<QListWidget>(h, "Schadstoffliste")), (QStringList{"Alpha", "Delta"}));
         QCOMPARE(f.m.Werte.wert(3, 1), 1.2);
     }
 
@@ -729,11 +759,11 @@ private slots:
         TestPlattform::Installiert p;
         Fenster f;
         QVERIFY(f->Form_Load());
-        QVERIFY(f->Loeschen->isEnabled());
+        QVERIFY(kind<QPushButton>(*f, "Loeschen")->isEnabled());
         p->antworten = {true};
-        f->restore->trigger();
-        QCOMPARE(f->Schadstoffliste->count(), 1);
-        QVERIFY(!f->Loeschen->isEnabled());
+        kind<QAction>(*f, "restore")->trigger();
+        QCOMPARE(kind<QListWidget>(*f, "Schadstoffliste")->count(), 1);
+        QVERIFY(!kind<QPushButton>(*f, "Loeschen")->isEnabled());
     }
 
     void speichern() {
@@ -741,15 +771,15 @@ private slots:
         Fenster f;
         Hauptform &h = *f.h;
         QVERIFY(h.Form_Load());
-        h.alle_rein->click();
+        kind<QPushButton>(h, "alle_rein")->click();
         zeigeErgebnis(h);
         f.m.Werte(3, 2) = 7.25;
-        h.save->trigger();
+        kind<QAction>(h, "save")->trigger();
         QVERIFY(p->infos.isEmpty());
         QVERIFY(inhalt(input("feedstuff.tab")).contains("7" + QByteArray(1, h.dezimaltrenner()) + "25"));
         QVERIFY(!ergebnisSichtbar(h));
-        QCOMPARE(h.Fischfutter2->count(), 0); // the lists were rebuilt
-        QVERIFY(!f.m.DatenbankGeaendert);     // saving alone changes no flag
+        QCOMPARE(kind<QListWidget>(h, "Fischfutter2")->count(), 0); // the lists were rebuilt
+        QVERIFY(!f.m.DatenbankGeaendert);                           // saving alone changes no flag
     }
 
     void speichernFehler() {
@@ -757,12 +787,12 @@ private slots:
         Fenster f;
         Hauptform &h = *f.h;
         QVERIFY(h.Form_Load());
-        h.alle_rein->click();
+        kind<QPushButton>(h, "alle_rein")->click();
         f.m.Datenpfad = f.m.Datenpfad / "missing";
-        h.save->trigger();
+        kind<QAction>(h, "save")->trigger();
         QCOMPARE(p->infos.size(), 1);
         QVERIFY(p->infos.at(0).contains("feedstuff.tab"));
-        QCOMPARE(h.Fischfutter2->count(), 4);
+        QCOMPARE(kind<QListWidget>(h, "Fischfutter2")->count(), 4);
     }
 
     void ueberVomLogo() {
@@ -799,7 +829,7 @@ private slots:
             modal = true;
             u->Command1->click();
         });
-        h.M_About->trigger();
+        kind<QAction>(h, "M_About")->trigger();
         QVERIFY(modal);
     }
 
@@ -817,21 +847,21 @@ private slots:
         Hauptform &h = *f.h;
         QVERIFY(h.Form_Load());
         h.show();
-        h.Add->click();
-        QCOMPARE(h.Ende->text(), QStringLiteral("Done"));
-        h.Schadstoffname->setText("Omega");
+        kind<QPushButton>(h, "Add")->click();
+        QCOMPARE(kind<QPushButton>(h, "Ende")->text(), QStringLiteral("Done"));
+        kind<QLineEdit>(h, "Schadstoffname")->setText("Omega");
         QSignalSpy ende(&h, &Hauptform::programmBeendet);
         if (was == "exit" || was == "Ctrl+E") {
             if (was == "exit") {
-                h.exit->trigger();
+                kind<QAction>(h, "exit")->trigger();
             } else {
                 h.activateWindow();
                 QVERIFY(QTest::qWaitForWindowActive(&h));
-                QTest::keyClick(h.Schadstoffname, Qt::Key_E, Qt::ControlModifier);
+                QTest::keyClick(kind<QLineEdit>(h, "Schadstoffname"), Qt::Key_E, Qt::ControlModifier);
             }
             QCOMPARE(ende.count(), 0);
             QVERIFY(h.isVisible());
-            QCOMPARE(texte(h.Schadstoffliste).last(), QStringLiteral("Omega"));
+            QCOMPARE(texte(kind<QListWidget>(h, "Schadstoffliste")).last(), QStringLiteral("Omega"));
             QVERIFY(p->fragen.isEmpty());
         } else if (was == "frame") {
             p->antworten = {false};
@@ -839,14 +869,14 @@ private slots:
             h.close();
             QCOMPARE(ende.count(), 1);
             QCOMPARE(p->fragen, QStringList{Speicherfrage});
-            QCOMPARE(h.Schadstoffliste->count(), 3); // cancelled: nothing added
+            QCOMPARE(kind<QListWidget>(h, "Schadstoffliste")->count(), 3); // cancelled: nothing added
         } else {
-            h.save->trigger();
+            kind<QAction>(h, "save")->trigger();
             QVERIFY(p->infos.isEmpty());
-            QCOMPARE(texte(h.Schadstoffliste).last(), QStringLiteral("Omega"));
+            QCOMPARE(texte(kind<QListWidget>(h, "Schadstoffliste")).last(), QStringLiteral("Omega"));
             QVERIFY(inhalt(input("feedstuff.tab")).split('\r').at(0).endsWith("\tResidueInputValue\tOmega"));
         }
-        QCOMPARE(h.Ende->text(), QStringLiteral("Exit"));
+        QCOMPARE(kind<QPushButton>(h, "Ende")->text(), QStringLiteral("Exit"));
     }
 
     void katalogUndDetails_data() {
@@ -861,7 +891,7 @@ private slots:
         Hauptform &h = *f.h;
         QVERIFY(h.Form_Load());
         h.show();
-        h.alle_rein->click();
+        kind<QPushButton>(h, "alle_rein")->click();
         zeigeErgebnis(h);
         QString geoeffnet;
         QTimer::singleShot(0, [&] {
@@ -872,9 +902,9 @@ private slots:
             w->close();
         });
         if (katalog)
-            h.MenuFischfutter->trigger();
+            kind<QAction>(h, "MenuFischfutter")->trigger();
         else
-            h.Command1->click();
+            kind<QPushButton>(h, "Command1")->click();
         QCOMPARE(geoeffnet, katalog ? QStringLiteral("tarvelin::Komponentenliste")
                                     : QStringLiteral("tarvelin::Futterkomponenten"));
         // The catalogue may change every record, so the result line of an earlier run goes; the details view
@@ -882,33 +912,8 @@ private slots:
         QCOMPARE(ergebnisSichtbar(h), !katalog);
         // After the catalogue the lists are built again (which empties the chosen one); the details view changes
         // nothing.
-        QCOMPARE(h.Fischfutter2->count(), katalog ? 0 : 4);
-        QCOMPARE(h.Fischfutter1->count(), 5);
-    }
-
-    void ereignisfilter() {
-        Module1 m;
-        Hauptform h(m);
-        int gesehen = 0;
-        h.ereignisfilter(h.Suche, [&](QEvent *e) {
-            if (e->type() != QEvent::KeyPress)
-                return false;
-            ++gesehen;
-            return static_cast<QKeyEvent *>(e)->key() == Qt::Key_X;
-        });
-        h.Suche->clear();
-        QTest::keyClick(h.Suche, Qt::Key_X);
-        QTest::keyClick(h.Suche, Qt::Key_Y);
-        QCOMPARE(gesehen, 2);
-        QCOMPARE(h.Suche->text(), QStringLiteral("y"));
-        // A watched control that goes away takes its filters with it.
-        auto *feld = new QLineEdit(&h);
-        h.ereignisfilter(feld, [&](QEvent *) { return ++gesehen, false; });
-        delete feld;
-        auto *neu = new QLineEdit(&h);
-        const int vorher = gesehen;
-        QTest::keyClick(neu, Qt::Key_A);
-        QCOMPARE(gesehen, vorher);
+        QCOMPARE(kind<QListWidget>(h, "Fischfutter2")->count(), katalog ? 0 : 4);
+        QCOMPARE(kind<QListWidget>(h, "Fischfutter1")->count(), 5);
     }
 
     void viele_Stoffe_und_Komponenten() {
@@ -930,12 +935,12 @@ private slots:
         TestPlattform::Installiert p;
         Fenster w;
         QVERIFY(w->Form_Load());
-        w->Schadstoffliste->setCurrentRow(98);
-        QCOMPARE(w->Fischfutter1->count(), 120);
-        QCOMPARE(w->Fischfutter1->item(119)->text(), QStringLiteral("C120 (x)"));
+        kind<QListWidget>(*w, "Schadstoffliste")->setCurrentRow(98);
+        QCOMPARE(kind<QListWidget>(*w, "Fischfutter1")->count(), 120);
+        QCOMPARE(kind<QListWidget>(*w, "Fischfutter1")->item(119)->text(), QStringLiteral("C120 (x)"));
         QCOMPARE(w.m.WerteListe.wert(101, 120), 0.5);
-        w->alle_rein->click();
-        QCOMPARE(w->Fischfutter2->count(), 120);
+        kind<QPushButton>(*w, "alle_rein")->click();
+        QCOMPARE(kind<QListWidget>(*w, "Fischfutter2")->count(), 120);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "gui/mainwindow/ueber.h"
 #include "gui/report/reportfenster.h"
 #include "gui/scenarios/reportsingle.h"
+#include "kind.h"
 #include "testplattform.h"
 
 #include <QApplication>
@@ -117,8 +118,8 @@ void TestHilfe::cleanup() {
 }
 
 void TestHilfe::popupZeigtTitelUndText() {
-    QVERIFY(m_h->Image2->isVisible());
-    QTest::mouseClick(m_h->Image2, Qt::LeftButton);
+    QVERIFY(kind<Bild>(*m_h, "Image2")->isVisible());
+    QTest::mouseClick(kind<Bild>(*m_h, "Image2"), Qt::LeftButton);
     Dialog *d = Dialog::offen();
     QVERIFY(d);
     QVERIFY(d->isVisible());
@@ -135,15 +136,15 @@ void TestHilfe::popupZeigtTitelUndText() {
 }
 
 void TestHilfe::popupWirdWiederverwendet() {
-    QTest::mouseClick(m_h->Image2, Qt::LeftButton);
+    QTest::mouseClick(kind<Bild>(*m_h, "Image2"), Qt::LeftButton);
     QPointer<Dialog> erstes = Dialog::offen();
     QVERIFY(erstes);
 
     // Into the substance editor, where the residue help icon takes the place of the species one.
-    m_h->Add->click();
-    QVERIFY(m_h->Image6->isVisible());
-    QVERIFY(!m_h->Image2->isVisible());
-    QTest::mouseClick(m_h->Image6, Qt::LeftButton);
+    kind<QPushButton>(*m_h, "Add")->click();
+    QVERIFY(kind<Bild>(*m_h, "Image6")->isVisible());
+    QVERIFY(!kind<Bild>(*m_h, "Image2")->isVisible());
+    QTest::mouseClick(kind<Bild>(*m_h, "Image6"), Qt::LeftButton);
 
     QCOMPARE(Dialog::offen(), erstes.data());
     QCOMPARE(erstes->windowTitle(), QString("Residue Value"));
@@ -158,7 +159,7 @@ void TestHilfe::popupWirdWiederverwendet() {
 }
 
 void TestHilfe::okVerwirftPopup() {
-    QTest::mouseClick(m_h->Image2, Qt::LeftButton);
+    QTest::mouseClick(kind<Bild>(*m_h, "Image2"), Qt::LeftButton);
     QPointer<Dialog> erstes = Dialog::offen();
     QVERIFY(erstes);
     QTest::mouseClick(erstes->OKButton, Qt::LeftButton);
@@ -174,20 +175,22 @@ void TestHilfe::okVerwirftPopup() {
 }
 
 void TestHilfe::versteckteSymboleHabenIhreTexte() {
-    for (Bild *b : {m_h->Image3, m_h->Image4, m_h->Image5, m_h->Image7, m_h->Image8})
+    for (Bild *b : {kind<Bild>(*m_h, "Image3"), kind<Bild>(*m_h, "Image4"), kind<Bild>(*m_h, "Image5"),
+                    kind<Bild>(*m_h, "Image7"), kind<Bild>(*m_h, "Image8")})
         QVERIFY(!b->isVisible());
 
-    emit m_h->Image4->geklickt();
+    emit kind<Bild>(*m_h, "Image4")->geklickt();
     QCOMPARE(Dialog::offen()->windowTitle(), QString("Restriction of feed components"));
     QVERIFY(Dialog::offen()->InfoFisch->toPlainText().startsWith("\n\nThe Tarvelin offers"));
 
     // The fish-meal help names the default fish meal as the list shows it.
-    emit m_h->Image5->geklickt();
+    emit kind<Bild>(*m_h, "Image5")->geklickt();
     QCOMPARE(Dialog::offen()->windowTitle(), QString("Fish meal"));
-    QVERIFY(Dialog::offen()->InfoFisch->toPlainText().endsWith("\n" + m_h->Fischmehl->itemText(2) + "\n"));
-    QVERIFY(!m_h->Fischmehl->itemText(2).isEmpty());
+    QVERIFY(Dialog::offen()->InfoFisch->toPlainText().endsWith("\n" + kind<QComboBox>(*m_h, "Fischmehl")->itemText(2) +
+                                                               "\n"));
+    QVERIFY(!kind<QComboBox>(*m_h, "Fischmehl")->itemText(2).isEmpty());
 
-    emit m_h->Image8->geklickt();
+    emit kind<Bild>(*m_h, "Image8")->geklickt();
     QCOMPARE(Dialog::offen()->windowTitle(), QString("Classification of feed components"));
     QVERIFY(Dialog::offen()->InfoFisch->toPlainText().endsWith("fish oil with\n 100 % lipid content."));
 }
@@ -195,7 +198,7 @@ void TestHilfe::versteckteSymboleHabenIhreTexte() {
 void TestHilfe::hilfedateiFehlt() {
     TestPlattform::Installiert p;
     QVERIFY(!QFile::exists("help.chm"));
-    m_h->menuHilfe->trigger();
+    kind<QAction>(*m_h, "menuHilfe")->trigger();
     QVERIFY(p->geoeffnet.isEmpty());
     QVERIFY(p->infos.isEmpty());
     QVERIFY(p->fragen.isEmpty());
@@ -255,27 +258,27 @@ void TestHilfe::handcursorVerdeckterSteuerelemente() {
 }
 
 void TestHilfe::komponentenlistenNurMitEintraegen() {
-    QVERIFY(m_h->Fischfutter1->count() > 0);
-    QCOMPARE(m_h->Fischfutter2->count(), 0);
-    ueberfahren(m_h->Fischfutter2);
-    QCOMPARE(m_h->Fischfutter2->cursor().shape(), Qt::ArrowCursor);
-    ueberfahren(m_h->Fischfutter1);
-    QVERIFY(istHandAusDatei(m_h->Fischfutter1));
+    QVERIFY(kind<QListWidget>(*m_h, "Fischfutter1")->count() > 0);
+    QCOMPARE(kind<QListWidget>(*m_h, "Fischfutter2")->count(), 0);
+    ueberfahren(kind<QListWidget>(*m_h, "Fischfutter2"));
+    QCOMPARE(kind<QListWidget>(*m_h, "Fischfutter2")->cursor().shape(), Qt::ArrowCursor);
+    ueberfahren(kind<QListWidget>(*m_h, "Fischfutter1"));
+    QVERIFY(istHandAusDatei(kind<QListWidget>(*m_h, "Fischfutter1")));
 
-    m_h->alle_rein->click();
-    QVERIFY(m_h->Fischfutter2->count() > 0);
-    ueberfahren(m_h->Fischfutter2);
-    QVERIFY(istHandAusDatei(m_h->Fischfutter2));
+    kind<QPushButton>(*m_h, "alle_rein")->click();
+    QVERIFY(kind<QListWidget>(*m_h, "Fischfutter2")->count() > 0);
+    ueberfahren(kind<QListWidget>(*m_h, "Fischfutter2"));
+    QVERIFY(istHandAusDatei(kind<QListWidget>(*m_h, "Fischfutter2")));
 
     // Emptied again, the list gives the hand back on the next move.
-    m_h->alle_raus->click();
-    ueberfahren(m_h->Fischfutter2);
-    QCOMPARE(m_h->Fischfutter2->cursor().shape(), Qt::ArrowCursor);
+    kind<QPushButton>(*m_h, "alle_raus")->click();
+    ueberfahren(kind<QListWidget>(*m_h, "Fischfutter2"));
+    QCOMPARE(kind<QListWidget>(*m_h, "Fischfutter2")->cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestHilfe::rasterNurInDenBearbeitungsspalten() {
-    m_h->Edit->click();
-    Raster *g = m_h->schadstoffwerte;
+    kind<QPushButton>(*m_h, "Edit")->click();
+    Raster *g = kind<Raster>(*m_h, "schadstoffwerte");
     QVERIFY(g->isVisible());
     g->setCurrentCell(1, 5);
     ueberfahren(g);
@@ -290,8 +293,8 @@ void TestHilfe::rasterNurInDenBearbeitungsspalten() {
 }
 
 void TestHilfe::artComboNachAuswahl() {
-    m_h->Edit->click();
-    QComboBox *c = m_h->ArtSchadstoffwertCombo;
+    kind<QPushButton>(*m_h, "Edit")->click();
+    QComboBox *c = kind<QComboBox>(*m_h, "ArtSchadstoffwertCombo");
     QVERIFY(!hatEigenenCursor(c));
     c->setCurrentIndex(1); // a preset by code is not a choice
     QVERIFY(!hatEigenenCursor(c));
@@ -303,13 +306,13 @@ void TestHilfe::fischmehlAbErsterAuswahl() {
     // Before the start-up has filled and selected the fish-meal list, it has the ordinary pointer.
     auto leer = std::make_unique<Module1>();
     Hauptform neu(*leer);
-    QVERIFY(!hatEigenenCursor(neu.Fischmehl));
+    QVERIFY(!hatEigenenCursor(kind<QComboBox>(neu, "Fischmehl")));
     // The start-up's selection of the default fish meal counts as its first choice.
-    QVERIFY(istHandAusDatei(m_h->Fischmehl));
+    QVERIFY(istHandAusDatei(kind<QComboBox>(*m_h, "Fischmehl")));
 }
 
 void TestHilfe::handcursorPopup() {
-    QTest::mouseClick(m_h->Image2, Qt::LeftButton);
+    QTest::mouseClick(kind<Bild>(*m_h, "Image2"), Qt::LeftButton);
     Dialog *d = Dialog::offen();
     QVERIFY(QTest::qWaitForWindowExposed(d));
     QVERIFY(!hatEigenenCursor(d->OKButton));

@@ -1,5 +1,6 @@
 #include "core/database/module1.h"
 #include "gui/mainwindow/hauptform.h"
+#include "kind.h"
 #include "testdaten.h"
 #include "testplattform.h"
 
@@ -50,11 +51,11 @@ class TestOptimierung : public QObject {
         QVERIFY(m_h->Form_Load());
     }
     void waehleSubstanz(const QString &name) {
-        const auto treffer = m_h->Schadstoffliste->findItems(name, Qt::MatchExactly);
+        const auto treffer = kind<QListWidget>(*m_h, "Schadstoffliste")->findItems(name, Qt::MatchExactly);
         QCOMPARE(treffer.size(), 1);
-        m_h->Schadstoffliste->setCurrentItem(treffer.first());
+        kind<QListWidget>(*m_h, "Schadstoffliste")->setCurrentItem(treffer.first());
     }
-    void alleWaehlen() { m_h->alle_rein->click(); }
+    void alleWaehlen() { kind<QPushButton>(*m_h, "alle_rein")->click(); }
 
 private slots:
     void init() {
@@ -91,22 +92,22 @@ private slots:
         starte();
         waehleSubstanz(substanz);
         alleWaehlen();
-        (minimum ? m_h->Option1 : m_h->Option2)->setChecked(true);
-        m_h->Optimierung->click();
+        (minimum ? kind<QRadioButton>(*m_h, "Option1") : kind<QRadioButton>(*m_h, "Option2"))->setChecked(true);
+        kind<QPushButton>(*m_h, "Optimierung")->click();
         QVERIFY((*m_p)->infos.isEmpty());
-        QCOMPARE(m_h->Ergebnis->toPlainText(), zeile);
-        QVERIFY(!m_h->Ergebnis->isHidden());
-        QVERIFY(!m_h->ReportButton->isHidden());
-        QVERIFY(fett(m_h->Ergebnis));
-        QCOMPARE(textfarbe(m_h->Ergebnis), rot ? QColor(255, 0, 0) : QColor(0, 0, 0));
-        QCOMPARE(m_h->MinMax->currentIndex(), minimum ? 1 : 0);
+        QCOMPARE(kind<QTextEdit>(*m_h, "Ergebnis")->toPlainText(), zeile);
+        QVERIFY(!kind<QTextEdit>(*m_h, "Ergebnis")->isHidden());
+        QVERIFY(!kind<QPushButton>(*m_h, "ReportButton")->isHidden());
+        QVERIFY(fett(kind<QTextEdit>(*m_h, "Ergebnis")));
+        QCOMPARE(textfarbe(kind<QTextEdit>(*m_h, "Ergebnis")), rot ? QColor(255, 0, 0) : QColor(0, 0, 0));
+        QCOMPARE(kind<QComboBox>(*m_h, "MinMax")->currentIndex(), minimum ? 1 : 0);
     }
 
     void workedExampleShares() {
         starte();
         waehleSubstanz("Worked");
         alleWaehlen();
-        m_h->Optimierung->click();
+        kind<QPushButton>(*m_h, "Optimierung")->click();
         const auto &e = m_m->Ergebnis;
         QVERIFY(e.Loesbar);
         QCOMPARE(m_m->Modell.AnzahlVariablen, 6);
@@ -122,15 +123,17 @@ private slots:
         waehleSubstanz("Worked");
         m_m->Modell.AnzahlVariablen = 77; // what an earlier run left
         QColor waehrend;
-        (*m_p)->beiInfo = [&](const QString &) { waehrend = m_h->Label1->palette().color(QPalette::WindowText); };
-        m_h->Ergebnis->show();
-        m_h->ReportButton->show();
-        m_h->Optimierung->click();
+        (*m_p)->beiInfo = [&](const QString &) {
+            waehrend = kind<QLabel>(*m_h, "Label1")->palette().color(QPalette::WindowText);
+        };
+        kind<QTextEdit>(*m_h, "Ergebnis")->show();
+        kind<QPushButton>(*m_h, "ReportButton")->show();
+        kind<QPushButton>(*m_h, "Optimierung")->click();
         QCOMPARE((*m_p)->infos, QStringList{KeineKomponenten});
         QCOMPARE(waehrend, QColor(255, 0, 0));
-        QCOMPARE(m_h->Label1->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-        QVERIFY(m_h->Ergebnis->isHidden());
-        QVERIFY(m_h->ReportButton->isHidden());
+        QCOMPARE(kind<QLabel>(*m_h, "Label1")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        QVERIFY(kind<QTextEdit>(*m_h, "Ergebnis")->isHidden());
+        QVERIFY(kind<QPushButton>(*m_h, "ReportButton")->isHidden());
         QCOMPARE(m_m->Modell.AnzahlVariablen, 77);
     }
 
@@ -138,13 +141,13 @@ private slots:
         starte();
         waehleSubstanz("Unloesbar");
         alleWaehlen();
-        m_h->Check1->setChecked(false);
-        m_h->Check4->setChecked(false);
-        m_h->Check5->setChecked(false);
-        m_h->Optimierung->click();
+        kind<QCheckBox>(*m_h, "Check1")->setChecked(false);
+        kind<QCheckBox>(*m_h, "Check4")->setChecked(false);
+        kind<QCheckBox>(*m_h, "Check5")->setChecked(false);
+        kind<QPushButton>(*m_h, "Optimierung")->click();
         QCOMPARE((*m_p)->infos, QStringList{Unloesbar});
-        QVERIFY(m_h->Ergebnis->isHidden());
-        QVERIFY(m_h->ReportButton->isHidden());
+        QVERIFY(kind<QTextEdit>(*m_h, "Ergebnis")->isHidden());
+        QVERIFY(kind<QPushButton>(*m_h, "ReportButton")->isHidden());
         QVERIFY(!m_m->Ergebnis.Loesbar);
         QCOMPARE(m_m->Modell.AnzahlVariablen, 2);
     }
@@ -155,9 +158,9 @@ private slots:
         waehleSubstanz("Worked");
         m_m->Fischfutter2.anhaengen("Nowhere (nothing)", "nothing", "Fat", "0");
         m_h->zeigeKomponentenlisten();
-        m_h->Optimierung->click();
+        kind<QPushButton>(*m_h, "Optimierung")->click();
         QCOMPARE((*m_p)->infos, QStringList{AllesNull});
-        QVERIFY(m_h->Ergebnis->isHidden());
+        QVERIFY(kind<QTextEdit>(*m_h, "Ergebnis")->isHidden());
         QCOMPARE(m_m->Modell.Rueckstandssumme, 0.0);
     }
 
@@ -165,8 +168,8 @@ private slots:
         starte();
         waehleSubstanz("Worked");
         alleWaehlen();
-        m_h->Fischmehl->setCurrentIndex(0);
-        m_h->Optimierung->click();
+        kind<QComboBox>(*m_h, "Fischmehl")->setCurrentIndex(0);
+        kind<QPushButton>(*m_h, "Optimierung")->click();
         QCOMPARE(m_m->Modell.Koeffizienten.wert(1, 4), 10.0);
         QCOMPARE(m_m->Modell.Koeffizienten.wert(2, 4), 70.0);
     }
@@ -175,22 +178,22 @@ private slots:
         starte(true);
         waehleSubstanz("Worked");
         QCOMPARE(m_m->Fischfutter2.size(), std::size_t(0));
-        m_h->Optimierung->click();
+        kind<QPushButton>(*m_h, "Optimierung")->click();
         QVERIFY((*m_p)->infos.isEmpty());
         QCOMPARE(m_m->Fischfutter2.texte, m_m->Fischfutter1.texte);
         QCOMPARE(m_m->Fischfutter2.artSchadstoffwert, m_m->Fischfutter1.artSchadstoffwert);
-        QCOMPARE(m_h->Fischfutter2->count(), 3);
-        const QString erste = m_h->Ergebnis->toPlainText();
-        m_h->Optimierung->click();
+        QCOMPARE(kind<QListWidget>(*m_h, "Fischfutter2")->count(), 3);
+        const QString erste = kind<QTextEdit>(*m_h, "Ergebnis")->toPlainText();
+        kind<QPushButton>(*m_h, "Optimierung")->click();
         QCOMPARE(m_m->Fischfutter2.texte, m_m->Fischfutter1.texte);
-        QCOMPARE(m_h->Ergebnis->toPlainText(), erste);
+        QCOMPARE(kind<QTextEdit>(*m_h, "Ergebnis")->toPlainText(), erste);
     }
 
     void einfachesLayoutOhneKomponenten() {
         starte(true);
         m_m->Fischfutter1.leeren();
         m_h->zeigeKomponentenlisten();
-        m_h->Optimierung->click();
+        kind<QPushButton>(*m_h, "Optimierung")->click();
         QCOMPARE((*m_p)->infos, QStringList{KeineKomponenten});
     }
 
@@ -200,11 +203,11 @@ private slots:
         alleWaehlen();
         m_m->AlleSzenarien = true;
         QVERIFY(m_h->EinfacheOptimierung());
-        QVERIFY(m_h->Ergebnis->isHidden());
-        QVERIFY(m_h->ReportButton->isHidden());
-        m_h->Optimierung->click();
+        QVERIFY(kind<QTextEdit>(*m_h, "Ergebnis")->isHidden());
+        QVERIFY(kind<QPushButton>(*m_h, "ReportButton")->isHidden());
+        kind<QPushButton>(*m_h, "Optimierung")->click();
         QVERIFY(!m_m->AlleSzenarien);
-        QVERIFY(!m_h->Ergebnis->isHidden());
+        QVERIFY(!kind<QTextEdit>(*m_h, "Ergebnis")->isHidden());
     }
 };
 

@@ -1,11 +1,11 @@
 #include "../core/berichtsbeispiel.h"
+#include "kind.h"
 #include "pdfausgabe.h"
 #include "testplattform.h"
 
 #include "core/database/module1.h"
 #include "core/report/berichtschreiben.h"
 #include "gui/mainwindow/hauptform.h"
-#include "gui/report/berichtseingaben.h"
 #include "gui/report/reportfenster.h"
 
 #include <QApplication>
@@ -39,22 +39,25 @@ struct Lauf {
         m.Datenpfad = TARVELIN_INPUT_DIR;
         Berichtseingaben e;
         testbeispiel::beispiel(m, e);
-        for (QObject *o : std::initializer_list<QObject *>{h.Schadstoffliste, h.Fischarten, h.MinMax, h.Fischmehl,
-                                                           h.Check1, h.Check2, h.Check4, h.Check5})
+        for (QObject *o : std::initializer_list<QObject *>{
+                 kind<QListWidget>(h, "Schadstoffliste"), kind<QComboBox>(h, "Fischarten"),
+                 kind<QComboBox>(h, "MinMax"), kind<QComboBox>(h, "Fischmehl"), kind<QCheckBox>(h, "Check1"),
+                 kind<QCheckBox>(h, "Check2"), kind<QCheckBox>(h, "Check4"), kind<QCheckBox>(h, "Check5")})
             o->blockSignals(true);
-        h.Schadstoffliste->clear();
-        h.Schadstoffliste->addItem("S1");
-        h.Schadstoffliste->setCurrentRow(0);
-        h.Fischarten->clear();
-        h.Fischarten->addItems({"Carp", "Trout"});
-        h.Fischarten->setCurrentIndex(0);
-        h.MinMax->clear();
-        h.MinMax->addItems({"Maximum content", "Minimum content"});
-        h.MinMax->setCurrentIndex(0);
-        h.Fischmehl->clear();
-        h.Fischmehl->addItems({"a", "b", "c"});
-        h.Fischmehl->setCurrentIndex(2);
-        for (QCheckBox *c : {h.Check1, h.Check2, h.Check4, h.Check5})
+        kind<QListWidget>(h, "Schadstoffliste")->clear();
+        kind<QListWidget>(h, "Schadstoffliste")->addItem("S1");
+        kind<QListWidget>(h, "Schadstoffliste")->setCurrentRow(0);
+        kind<QComboBox>(h, "Fischarten")->clear();
+        kind<QComboBox>(h, "Fischarten")->addItems({"Carp", "Trout"});
+        kind<QComboBox>(h, "Fischarten")->setCurrentIndex(0);
+        kind<QComboBox>(h, "MinMax")->clear();
+        kind<QComboBox>(h, "MinMax")->addItems({"Maximum content", "Minimum content"});
+        kind<QComboBox>(h, "MinMax")->setCurrentIndex(0);
+        kind<QComboBox>(h, "Fischmehl")->clear();
+        kind<QComboBox>(h, "Fischmehl")->addItems({"a", "b", "c"});
+        kind<QComboBox>(h, "Fischmehl")->setCurrentIndex(2);
+        for (QCheckBox *c : {kind<QCheckBox>(h, "Check1"), kind<QCheckBox>(h, "Check2"), kind<QCheckBox>(h, "Check4"),
+                             kind<QCheckBox>(h, "Check5")})
             c->setChecked(true);
         h.show();
     }
@@ -115,7 +118,7 @@ private slots:
         Berichtseingaben e;
         testbeispiel::beispiel(m2, e);
         m2.Berichtspfad = f.m.Berichtspfad;
-        const std::string erwartet = berichtschreiben(m2, berichtseingaben(f.h), f.h.dezimaltrenner()).Bericht;
+        const std::string erwartet = berichtschreiben(m2, f.h.berichtseingaben(), f.h.dezimaltrenner()).Bericht;
         QCOMPARE(f.r.berichtText(), QString::fromStdString(erwartet));
         QVERIFY(f.r.berichtText().contains("INPUT"));
         QCOMPARE(f.r.ErgebnisGrid->rows(), 2 + 1 + 3);

@@ -1,6 +1,7 @@
 #include "core/database/module1.h"
 #include "gui/common/twips.h"
 #include "gui/mainwindow/hauptform.h"
+#include "kind.h"
 #include "testdaten.h"
 #include "testplattform.h"
 
@@ -53,8 +54,8 @@ struct Fenster {
     }
     ~Fenster() { f.reset(); }
 
-    Raster *raster() const { return f->schadstoffwerte; }
-    QString zelle(int r, int c) const { return f->schadstoffwerte->textMatrix(r, c); }
+    Raster *raster() const { return kind<Raster>(*f, "schadstoffwerte"); }
+    QString zelle(int r, int c) const { return kind<Raster>(*f, "schadstoffwerte")->textMatrix(r, c); }
     double wert(int j, int i) const {
         return m.Werte.wert(static_cast<std::size_t>(j + 2), static_cast<std::size_t>(i));
     }
@@ -63,8 +64,8 @@ struct Fenster {
     }
     QStringList namen() const {
         QStringList l;
-        for (int k = 0; k < f->Schadstoffliste->count(); ++k)
-            l << f->Schadstoffliste->item(k)->text();
+        for (int k = 0; k < kind<QListWidget>(*f, "Schadstoffliste")->count(); ++k)
+            l << kind<QListWidget>(*f, "Schadstoffliste")->item(k)->text();
         return l;
     }
     /// The list and Module1 hold the same names.
@@ -94,13 +95,13 @@ struct Fenster {
     }
     /// The user picks entry `k` of the kind combo.
     void waehleArt(int k) {
-        f->ArtSchadstoffwertCombo->setCurrentIndex(k);
-        emit f->ArtSchadstoffwertCombo->activated(k);
+        kind<QComboBox>(*f, "ArtSchadstoffwertCombo")->setCurrentIndex(k);
+        emit kind<QComboBox>(*f, "ArtSchadstoffwertCombo")->activated(k);
     }
-    void waehleSubstanz(int x) { f->Schadstoffliste->setCurrentRow(x); }
+    void waehleSubstanz(int x) { kind<QListWidget>(*f, "Schadstoffliste")->setCurrentRow(x); }
     void bearbeite(int x) {
         waehleSubstanz(x);
-        f->Edit->click();
+        kind<QPushButton>(*f, "Edit")->click();
     }
 };
 
@@ -165,12 +166,14 @@ void TstSubstanzeditor::neueSubstanzSofortFertig() {
     Fenster w(QStringLiteral("drei.tab"));
     QVERIFY(w.geladen);
     w.waehleSubstanz(1);
-    w.f->Add->click();
-    QCOMPARE(w.f->Ende->text(), QStringLiteral("Done"));
-    QVERIFY(w.raster()->isVisible() && w.f->Abbrechen->isVisible() && w.f->Suche->isVisible());
-    QVERIFY(!w.f->Add->isVisible() && !w.f->Fischfutter1->isVisible() && !w.f->Optimierung->isVisible());
-    QCOMPARE(w.f->Schadstoffname->text(), QStringLiteral("New substance"));
-    QCOMPARE(w.f->Suche->text(), QStringLiteral("Search..."));
+    kind<QPushButton>(*w.f, "Add")->click();
+    QCOMPARE(kind<QPushButton>(*w.f, "Ende")->text(), QStringLiteral("Done"));
+    QVERIFY(w.raster()->isVisible() && kind<QPushButton>(*w.f, "Abbrechen")->isVisible() &&
+            kind<QLineEdit>(*w.f, "Suche")->isVisible());
+    QVERIFY(!kind<QPushButton>(*w.f, "Add")->isVisible() && !kind<QListWidget>(*w.f, "Fischfutter1")->isVisible() &&
+            !kind<QPushButton>(*w.f, "Optimierung")->isVisible());
+    QCOMPARE(kind<QLineEdit>(*w.f, "Schadstoffname")->text(), QStringLiteral("New substance"));
+    QCOMPARE(kind<QLineEdit>(*w.f, "Suche")->text(), QStringLiteral("Search..."));
     QCOMPARE(w.raster()->row(), 1);
     QCOMPARE(w.raster()->col(), 5);
     for (int i = 1; i <= 6; ++i) {
@@ -179,21 +182,23 @@ void TstSubstanzeditor::neueSubstanzSofortFertig() {
     }
     QVERIFY(!w.m.DatenbankGeaendert);
 
-    w.f->Ende->click();
-    QCOMPARE(w.f->Ende->text(), QStringLiteral("Exit"));
+    kind<QPushButton>(*w.f, "Ende")->click();
+    QCOMPARE(kind<QPushButton>(*w.f, "Ende")->text(), QStringLiteral("Exit"));
     QCOMPARE(w.namen(), (QStringList{"Alpha", "Beta", "Gamma", "New substance"}));
     QVERIFY(w.namenImGleichschritt());
-    QCOMPARE(w.f->Schadstoffliste->currentRow(), 3);
+    QCOMPARE(kind<QListWidget>(*w.f, "Schadstoffliste")->currentRow(), 3);
     for (int i = 1; i <= 6; ++i) {
         QCOMPARE(w.wert(4, i), 0.0);
         QCOMPARE(w.art(4, i), 0);
     }
-    QCOMPARE(w.f->Fischfutter1->count(), 0);
+    QCOMPARE(kind<QListWidget>(*w.f, "Fischfutter1")->count(), 0);
     QVERIFY(w.m.DatenbankGeaendert);
-    QVERIFY(w.f->Loeschen->isEnabled());
-    QVERIFY(!w.raster()->isVisible() && !w.f->Schadstoffname->isVisible() && !w.f->Abbrechen->isVisible());
-    QVERIFY(w.f->Add->isVisible() && w.f->Fischfutter1->isVisible() && w.f->Optimierung->isVisible());
-    QVERIFY(w.f->Schadstoffname->text().isEmpty());
+    QVERIFY(kind<QPushButton>(*w.f, "Loeschen")->isEnabled());
+    QVERIFY(!w.raster()->isVisible() && !kind<QLineEdit>(*w.f, "Schadstoffname")->isVisible() &&
+            !kind<QPushButton>(*w.f, "Abbrechen")->isVisible());
+    QVERIFY(kind<QPushButton>(*w.f, "Add")->isVisible() && kind<QListWidget>(*w.f, "Fischfutter1")->isVisible() &&
+            kind<QPushButton>(*w.f, "Optimierung")->isVisible());
+    QVERIFY(kind<QLineEdit>(*w.f, "Schadstoffname")->text().isEmpty());
     QVERIFY(p->infos.isEmpty());
 }
 
@@ -202,25 +207,25 @@ void TstSubstanzeditor::bearbeitenAbbrechenHinzufuegen() {
     Fenster w(QStringLiteral("drei.tab"));
     QVERIFY(w.geladen);
     w.bearbeite(1);
-    QVERIFY(w.f->Bearbeiten);
-    QCOMPARE(w.f->Schadstoffname->text(), QStringLiteral("Beta"));
+    QVERIFY(w.f->bearbeitetSubstanz());
+    QCOMPARE(kind<QLineEdit>(*w.f, "Schadstoffname")->text(), QStringLiteral("Beta"));
     QCOMPARE(w.zelle(1, 5), QStringLiteral("0.35"));
     QCOMPARE(w.zelle(1, 4), QStringLiteral("STMR-P"));
     QCOMPARE(w.zelle(4, 4), QStringLiteral("STMR-P"));
     QCOMPARE(w.zelle(2, 5), QStringLiteral("0"));
-    w.f->Schadstoffname->setText(QStringLiteral("changed"));
-    w.f->Abbrechen->click();
-    QVERIFY(!w.f->Bearbeiten);
-    QCOMPARE(w.f->Ende->text(), QStringLiteral("Exit"));
+    kind<QLineEdit>(*w.f, "Schadstoffname")->setText(QStringLiteral("changed"));
+    kind<QPushButton>(*w.f, "Abbrechen")->click();
+    QVERIFY(!w.f->bearbeitetSubstanz());
+    QCOMPARE(kind<QPushButton>(*w.f, "Ende")->text(), QStringLiteral("Exit"));
     QVERIFY(!w.m.DatenbankGeaendert);
 
-    w.f->Add->click();
-    QCOMPARE(w.f->Schadstoffname->text(), QStringLiteral("New substance"));
+    kind<QPushButton>(*w.f, "Add")->click();
+    QCOMPARE(kind<QLineEdit>(*w.f, "Schadstoffname")->text(), QStringLiteral("New substance"));
     for (int i = 1; i <= 6; ++i) {
         QCOMPARE(w.zelle(i, 4), QStringLiteral("STMR"));
         QCOMPARE(w.zelle(i, 5), QStringLiteral("0"));
     }
-    w.f->Ende->click();
+    kind<QPushButton>(*w.f, "Ende")->click();
     QCOMPARE(w.namen(), (QStringList{"Alpha", "Beta", "Gamma", "New substance"}));
     QCOMPARE(w.wert(2, 1), 0.35);
     QCOMPARE(w.art(2, 1), 1);
@@ -246,20 +251,20 @@ void TstSubstanzeditor::artEinesSatzes() {
         w.bearbeite(1);
     } else {
         w.waehleSubstanz(1);
-        w.f->Add->click();
+        kind<QPushButton>(*w.f, "Add")->click();
     }
     w.klicke(5, 4);
-    QVERIFY(w.f->ArtSchadstoffwertCombo->isVisible());
-    QVERIFY(!w.f->EingabeSchadstoff->isVisible());
-    QCOMPARE(w.f->ArtSchadstoffwertCombo->currentIndex(), 0);
+    QVERIFY(kind<QComboBox>(*w.f, "ArtSchadstoffwertCombo")->isVisible());
+    QVERIFY(!kind<QLineEdit>(*w.f, "EingabeSchadstoff")->isVisible());
+    QCOMPARE(kind<QComboBox>(*w.f, "ArtSchadstoffwertCombo")->currentIndex(), 0);
     w.waehleArt(1);
-    QVERIFY(!w.f->ArtSchadstoffwertCombo->isVisible());
+    QVERIFY(!kind<QComboBox>(*w.f, "ArtSchadstoffwertCombo")->isVisible());
     QCOMPARE(w.zelle(5, 4), QStringLiteral("STMR-P"));
     QVERIFY(!w.m.DatenbankGeaendert);
     for (int j = 1; j <= 3; ++j)
         for (int i = 1; i <= 6; ++i)
             QCOMPARE(w.art(j, i), vorher[(j - 1) * 6 + i - 1]);
-    w.f->Ende->click();
+    kind<QPushButton>(*w.f, "Ende")->click();
     QVERIFY(w.m.DatenbankGeaendert);
     const int ziel = bearbeiten ? 2 : 4;
     for (int j = 1; j <= 3; ++j)
@@ -285,21 +290,21 @@ void TstSubstanzeditor::kopieren() {
     QVERIFY(w.geladen);
     w.waehleSubstanz(0);
     if (taste)
-        QTest::keyClick(w.f->Schadstoffliste, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(kind<QListWidget>(*w.f, "Schadstoffliste"), Qt::Key_C, Qt::ControlModifier);
     else
-        w.f->Kopieren->click();
+        kind<QPushButton>(*w.f, "Kopieren")->click();
     QCOMPARE(w.namen(), (QStringList{"Alpha", "Beta", "Gamma", "Alpha"}));
     QVERIFY(w.namenImGleichschritt());
-    QCOMPARE(w.f->Schadstoffliste->currentRow(), 3);
+    QCOMPARE(kind<QListWidget>(*w.f, "Schadstoffliste")->currentRow(), 3);
     for (int i = 1; i <= 6; ++i) {
         QCOMPARE(w.wert(4, i), w.wert(1, i));
         QCOMPARE(w.art(4, i), w.art(1, i));
     }
     QCOMPARE(w.wert(4, 3), 2.5);
     // The available list is that of the copy: Alpha carries residues in Wheat, MAIZE, Wheat bran, Rapeseed.
-    QCOMPARE(w.f->Fischfutter1->count(), 4);
+    QCOMPARE(kind<QListWidget>(*w.f, "Fischfutter1")->count(), 4);
     QVERIFY(!w.m.DatenbankGeaendert);
-    QVERIFY(w.f->Loeschen->isEnabled());
+    QVERIFY(kind<QPushButton>(*w.f, "Loeschen")->isEnabled());
 }
 
 void TstSubstanzeditor::loeschen_data() {
@@ -329,24 +334,24 @@ void TstSubstanzeditor::loeschen() {
     QVERIFY(w.geladen);
     if (zwei) {
         w.waehleSubstanz(2);
-        w.f->Loeschen->click();
+        kind<QPushButton>(*w.f, "Loeschen")->click();
         QCOMPARE(w.namen().size(), 2);
         w.m.DatenbankGeaendert = false;
     }
     QList<double> werte[5];
-    for (int j = 1; j <= w.f->Schadstoffliste->count(); ++j)
+    for (int j = 1; j <= kind<QListWidget>(*w.f, "Schadstoffliste")->count(); ++j)
         for (int i = 1; i <= 6; ++i)
             werte[j] << w.wert(j, i) << w.art(j, i);
     const QStringList alt = w.namen();
     w.waehleSubstanz(x);
     if (taste)
-        QTest::keyClick(w.f->Schadstoffliste, Qt::Key_Delete);
+        QTest::keyClick(kind<QListWidget>(*w.f, "Schadstoffliste"), Qt::Key_Delete);
     else
-        w.f->Loeschen->click();
+        kind<QPushButton>(*w.f, "Loeschen")->click();
     QCOMPARE(w.namen(), namen);
     QVERIFY(w.namenImGleichschritt());
-    QCOMPARE(w.f->Schadstoffliste->currentRow(), auswahl);
-    QCOMPARE(w.f->Loeschen->isEnabled(), delAn);
+    QCOMPARE(kind<QListWidget>(*w.f, "Schadstoffliste")->currentRow(), auswahl);
+    QCOMPARE(kind<QPushButton>(*w.f, "Loeschen")->isEnabled(), delAn);
     QVERIFY(w.m.DatenbankGeaendert);
     for (int j = 1; j <= namen.size(); ++j) {
         const int original = static_cast<int>(alt.indexOf(namen[j - 1])) + 1;
@@ -361,11 +366,11 @@ void TstSubstanzeditor::entfTasteBeiEinerSubstanz() {
     TestPlattform::Installiert p;
     Fenster w(QStringLiteral("eine.tab"));
     QVERIFY(w.geladen);
-    QVERIFY(!w.f->Loeschen->isEnabled());
-    QTest::keyClick(w.f->Schadstoffliste, Qt::Key_Delete);
+    QVERIFY(!kind<QPushButton>(*w.f, "Loeschen")->isEnabled());
+    QTest::keyClick(kind<QListWidget>(*w.f, "Schadstoffliste"), Qt::Key_Delete);
     w.f->Loeschen_Click();
     QCOMPARE(w.namen(), QStringList{"Alpha"});
-    QVERIFY(!w.f->Loeschen->isEnabled());
+    QVERIFY(!kind<QPushButton>(*w.f, "Loeschen")->isEnabled());
     QVERIFY(!w.m.DatenbankGeaendert);
     QCOMPARE(w.wert(1, 1), 1.2);
 }
@@ -374,22 +379,22 @@ void TstSubstanzeditor::volleTabellen() {
     TestPlattform::Installiert p;
     Fenster w(QString(), false, datenbankMit(MaxSchadstoffe));
     QVERIFY(w.geladen);
-    QCOMPARE(w.f->Schadstoffliste->count(), MaxSchadstoffe);
-    w.f->Add->click();
+    QCOMPARE(kind<QListWidget>(*w.f, "Schadstoffliste")->count(), MaxSchadstoffe);
+    kind<QPushButton>(*w.f, "Add")->click();
     QCOMPARE(p->infos.size(), 1);
-    QCOMPARE(w.f->Ende->text(), QStringLiteral("Exit"));
+    QCOMPARE(kind<QPushButton>(*w.f, "Ende")->text(), QStringLiteral("Exit"));
     QVERIFY(!w.raster()->isVisible());
     w.waehleSubstanz(0);
-    w.f->Kopieren->click();
+    kind<QPushButton>(*w.f, "Kopieren")->click();
     QCOMPARE(p->infos.size(), 2);
     QCOMPARE(p->infos[0], p->infos[1]);
-    QCOMPARE(w.f->Schadstoffliste->count(), MaxSchadstoffe);
+    QCOMPARE(kind<QListWidget>(*w.f, "Schadstoffliste")->count(), MaxSchadstoffe);
     QCOMPARE(w.m.Schadstoffnamen.size(), std::size_t(MaxSchadstoffe));
     QVERIFY(!w.m.DatenbankGeaendert);
     // The last substance can still be edited.
     w.bearbeite(MaxSchadstoffe - 1);
     QCOMPARE(w.zelle(1, 5), QStringLiteral("998"));
-    w.f->Ende->click();
+    kind<QPushButton>(*w.f, "Ende")->click();
     QCOMPARE(w.wert(MaxSchadstoffe, 1), 998.0);
     QCOMPARE(p->infos.size(), 2);
 }
@@ -400,8 +405,8 @@ void TstSubstanzeditor::suche() {
     QVERIFY(w.geladen);
     w.bearbeite(0);
     Raster *g = w.raster();
-    w.f->Suche->setText(QStringLiteral("wheat"));
-    QTest::keyClick(w.f->Suche, Qt::Key_Return);
+    kind<QLineEdit>(*w.f, "Suche")->setText(QStringLiteral("wheat"));
+    QTest::keyClick(kind<QLineEdit>(*w.f, "Suche"), Qt::Key_Return);
     auto markiert = [g] {
         QStringList l;
         for (int i = 1; i < g->rows(); ++i)
@@ -414,16 +419,16 @@ void TstSubstanzeditor::suche() {
     QCOMPARE(g->row(), 6);
     QCOMPARE(g->col(), 3);
     QCOMPARE(g->rowSel(), 6);
-    w.f->Suche->setText(QStringLiteral("maIZE"));
-    w.f->Go->click();
+    kind<QLineEdit>(*w.f, "Suche")->setText(QStringLiteral("maIZE"));
+    kind<QPushButton>(*w.f, "Go")->click();
     QCOMPARE(markiert(), QStringList{"2,1"});
     QCOMPARE(g->cellBackColor(1, 1), g->fixedBackColor());
-    w.f->Suche->setText(QString());
-    w.f->Go->click();
+    kind<QLineEdit>(*w.f, "Suche")->setText(QString());
+    kind<QPushButton>(*w.f, "Go")->click();
     QCOMPARE(markiert().size(), 24);
 
-    w.f->Abbrechen->click();
-    QCOMPARE(w.f->Suche->text(), QStringLiteral("Search..."));
+    kind<QPushButton>(*w.f, "Abbrechen")->click();
+    QCOMPARE(kind<QLineEdit>(*w.f, "Suche")->text(), QStringLiteral("Search..."));
     w.bearbeite(0);
     QVERIFY(markiert().isEmpty());
 }
@@ -443,22 +448,23 @@ void TstSubstanzeditor::sucheSchliesstZelleneditoren() {
     QVERIFY(w.geladen);
     w.bearbeite(0);
     w.klicke(2, spalte);
-    QWidget *editor = spalte == 5 ? static_cast<QWidget *>(w.f->EingabeSchadstoff)
-                                  : static_cast<QWidget *>(w.f->ArtSchadstoffwertCombo);
+    QWidget *editor = spalte == 5 ? static_cast<QWidget *>(kind<QLineEdit>(*w.f, "EingabeSchadstoff"))
+                                  : static_cast<QWidget *>(kind<QComboBox>(*w.f, "ArtSchadstoffwertCombo"));
     QVERIFY(editor->isVisible());
-    w.f->Suche->setText(QStringLiteral("wheat"));
-    w.f->Go->click();
+    kind<QLineEdit>(*w.f, "Suche")->setText(QStringLiteral("wheat"));
+    kind<QPushButton>(*w.f, "Go")->click();
     QCOMPARE(w.raster()->row(), 6);
     // The user goes back to the editor still on screen: a click into the value editor, a kind from the combo.
-    if (w.f->EingabeSchadstoff->isVisible())
-        QTest::mouseClick(w.f->EingabeSchadstoff, Qt::LeftButton, {}, w.f->EingabeSchadstoff->rect().center());
-    if (w.f->ArtSchadstoffwertCombo->isVisible())
+    if (kind<QLineEdit>(*w.f, "EingabeSchadstoff")->isVisible())
+        QTest::mouseClick(kind<QLineEdit>(*w.f, "EingabeSchadstoff"), Qt::LeftButton, {},
+                          kind<QLineEdit>(*w.f, "EingabeSchadstoff")->rect().center());
+    if (kind<QComboBox>(*w.f, "ArtSchadstoffwertCombo")->isVisible())
         w.waehleArt(1);
     QCOMPARE(w.zelle(6, 5), QStringLiteral("0"));
     QCOMPARE(w.zelle(6, 4), QStringLiteral("STMR"));
-    QVERIFY(!w.f->EingabeSchadstoff->isVisible());
-    QVERIFY(!w.f->ArtSchadstoffwertCombo->isVisible());
-    w.f->Ende->click();
+    QVERIFY(!kind<QLineEdit>(*w.f, "EingabeSchadstoff")->isVisible());
+    QVERIFY(!kind<QComboBox>(*w.f, "ArtSchadstoffwertCombo")->isVisible());
+    kind<QPushButton>(*w.f, "Ende")->click();
     QCOMPARE(w.wert(1, 6), 0.0);
     QCOMPARE(w.art(1, 6), 0);
 }
@@ -468,25 +474,26 @@ void TstSubstanzeditor::einfacherModus() {
     Fenster w(QStringLiteral("drei.tab"), true);
     QVERIFY(w.geladen);
     QCOMPARE(w.f->width(), twips(9000));
-    w.f->Add->click();
+    kind<QPushButton>(*w.f, "Add")->click();
     QCOMPARE(w.f->width(), twips(15735));
-    QCOMPARE(w.f->Ende->x(), twips(13680));
-    QCOMPARE(w.f->Abbrechen->x(), twips(13680));
-    QCOMPARE(w.f->Optimierung->y(), twips(1920));
-    QVERIFY(!w.f->FischmehlCaption->isVisible());
-    w.f->Abbrechen->click();
+    QCOMPARE(kind<QPushButton>(*w.f, "Ende")->x(), twips(13680));
+    QCOMPARE(kind<QPushButton>(*w.f, "Abbrechen")->x(), twips(13680));
+    QCOMPARE(kind<QPushButton>(*w.f, "Optimierung")->y(), twips(1920));
+    QVERIFY(!kind<QLabel>(*w.f, "FischmehlCaption")->isVisible());
+    kind<QPushButton>(*w.f, "Abbrechen")->click();
     QCOMPARE(w.f->width(), twips(9000));
-    QCOMPARE(w.f->Ende->x(), twips(7000));
-    QCOMPARE(w.f->Fischmehl->y(), twips(3500));
-    QCOMPARE(w.f->Fischmehl->currentIndex(), 1);
-    QVERIFY(w.f->Fischmehl->isVisible() && w.f->FischmehlCaption->isVisible());
-    QVERIFY(!w.f->Fischfutter2->isVisible() && !w.f->Rein->isVisible() && !w.f->Label31->isVisible());
-    QCOMPARE(w.f->Optimierung->y(), twips(600));
-    w.f->Edit->click();
-    w.f->Ende->click();
+    QCOMPARE(kind<QPushButton>(*w.f, "Ende")->x(), twips(7000));
+    QCOMPARE(kind<QComboBox>(*w.f, "Fischmehl")->y(), twips(3500));
+    QCOMPARE(kind<QComboBox>(*w.f, "Fischmehl")->currentIndex(), 1);
+    QVERIFY(kind<QComboBox>(*w.f, "Fischmehl")->isVisible() && kind<QLabel>(*w.f, "FischmehlCaption")->isVisible());
+    QVERIFY(!kind<QListWidget>(*w.f, "Fischfutter2")->isVisible() && !kind<QPushButton>(*w.f, "Rein")->isVisible() &&
+            !kind<QLabel>(*w.f, "Label31")->isVisible());
+    QCOMPARE(kind<QPushButton>(*w.f, "Optimierung")->y(), twips(600));
+    kind<QPushButton>(*w.f, "Edit")->click();
+    kind<QPushButton>(*w.f, "Ende")->click();
     QCOMPARE(w.f->width(), twips(9000));
-    QCOMPARE(w.f->Fischmehl->y(), twips(3600));
-    QCOMPARE(w.f->Image1->x(), twips(7840));
+    QCOMPARE(kind<QComboBox>(*w.f, "Fischmehl")->y(), twips(3600));
+    QCOMPARE(kind<Bild>(*w.f, "Image1")->x(), twips(7840));
 }
 
 void TstSubstanzeditor::beendenImEditor() {
@@ -495,13 +502,13 @@ void TstSubstanzeditor::beendenImEditor() {
     QVERIFY(w.geladen);
     QSignalSpy ende(w.f.get(), &Hauptform::programmBeendet);
     w.bearbeite(2);
-    w.f->Schadstoffname->setText(QStringLiteral("Gamma 2"));
+    kind<QLineEdit>(*w.f, "Schadstoffname")->setText(QStringLiteral("Gamma 2"));
     w.raster()->setTextMatrix(1, 5, QStringLiteral("8.5"));
-    w.f->exit->trigger();
+    kind<QAction>(*w.f, "exit")->trigger();
     QCOMPARE(ende.count(), 0);
     QVERIFY(w.f->isVisible());
     QVERIFY(p->fragen.isEmpty());
-    QCOMPARE(w.f->Ende->text(), QStringLiteral("Exit"));
+    QCOMPARE(kind<QPushButton>(*w.f, "Ende")->text(), QStringLiteral("Exit"));
     QCOMPARE(w.namen(), (QStringList{"Alpha", "Beta", "Gamma 2"}));
     QCOMPARE(w.wert(3, 1), 8.5);
     QVERIFY(w.m.DatenbankGeaendert);
@@ -513,8 +520,8 @@ void TstSubstanzeditor::speichernImEditor() {
     QVERIFY(w.geladen);
     w.bearbeite(1);
     w.raster()->setTextMatrix(6, 5, QStringLiteral("8.25"));
-    w.f->save->trigger();
-    QCOMPARE(w.f->Ende->text(), QStringLiteral("Exit"));
+    kind<QAction>(*w.f, "save")->trigger();
+    QCOMPARE(kind<QPushButton>(*w.f, "Ende")->text(), QStringLiteral("Exit"));
     QCOMPARE(w.wert(2, 6), 8.25);
     QFile datei(w.daten.input(QStringLiteral("feedstuff.tab")));
     QVERIFY(datei.open(QIODevice::ReadOnly));
@@ -530,10 +537,10 @@ void TstSubstanzeditor::wiederherstellenImEditor() {
     w.bearbeite(2);
     w.raster()->setTextMatrix(1, 5, QStringLiteral("99"));
     p->antworten = {true};
-    w.f->restore->trigger();
+    kind<QAction>(*w.f, "restore")->trigger();
     // The restore ends the editor without keeping its grid, so nothing can overwrite a restored substance.
-    QCOMPARE(w.f->Ende->text(), QStringLiteral("Exit"));
-    QVERIFY(!w.f->Bearbeiten);
+    QCOMPARE(kind<QPushButton>(*w.f, "Ende")->text(), QStringLiteral("Exit"));
+    QVERIFY(!w.f->bearbeitetSubstanz());
     w.f->Ende_Click();
     QCOMPARE(w.namen(), (QStringList{"Alpha", "Beta", "Gamma"}));
     QCOMPARE(w.wert(1, 1), 1.2);
@@ -545,12 +552,12 @@ void TstSubstanzeditor::listeNimmtImEditorNichts() {
     Fenster w(QStringLiteral("drei.tab"));
     QVERIFY(w.geladen);
     // A double click on an entry opens the editor for it.
-    QListWidget *liste = w.f->Schadstoffliste;
+    QListWidget *liste = kind<QListWidget>(*w.f, "Schadstoffliste");
     const QPoint beta = liste->visualItemRect(liste->item(1)).center();
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, beta);
     QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, beta);
-    QCOMPARE(w.f->Ende->text(), QStringLiteral("Done"));
-    QCOMPARE(w.f->Schadstoffname->text(), QStringLiteral("Beta"));
+    QCOMPARE(kind<QPushButton>(*w.f, "Ende")->text(), QStringLiteral("Done"));
+    QCOMPARE(kind<QLineEdit>(*w.f, "Schadstoffname")->text(), QStringLiteral("Beta"));
     QVERIFY(!liste->isEnabled());
     // Clicks and keys on the list reach nothing while the editor is open.
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
@@ -558,7 +565,7 @@ void TstSubstanzeditor::listeNimmtImEditorNichts() {
     QCOMPARE(liste->currentRow(), 1);
     QCOMPARE(w.namen().size(), 3);
     w.raster()->setTextMatrix(2, 5, QStringLiteral("3"));
-    w.f->Ende->click();
+    kind<QPushButton>(*w.f, "Ende")->click();
     QVERIFY(liste->isEnabled());
     QCOMPARE(w.wert(2, 2), 3.0);
     QCOMPARE(w.wert(1, 2), 0.9);
@@ -569,7 +576,7 @@ void TstSubstanzeditor::namensfeldKlick() {
     Fenster w(QStringLiteral("drei.tab"));
     QVERIFY(w.geladen);
     w.bearbeite(0);
-    QLineEdit *name = w.f->Schadstoffname;
+    QLineEdit *name = kind<QLineEdit>(*w.f, "Schadstoffname");
     name->deselect();
     QTest::mouseClick(name, Qt::LeftButton, {}, name->rect().center());
     QTRY_COMPARE(name->selectedText(), QStringLiteral("Alpha"));
@@ -596,7 +603,7 @@ void TstSubstanzeditor::artenFuerAusgewaehlteZeilen() {
     Fenster w(QStringLiteral("drei.tab"));
     QVERIFY(w.geladen);
     w.waehleSubstanz(0);
-    w.f->Add->click();
+    kind<QPushButton>(*w.f, "Add")->click();
     if (ziehen) {
         w.ziehe(von, bis, 4);
     } else {
@@ -605,7 +612,7 @@ void TstSubstanzeditor::artenFuerAusgewaehlteZeilen() {
     }
     QCOMPARE(w.raster()->row(), von);
     QCOMPARE(w.raster()->rowSel(), bis);
-    QVERIFY(w.f->ArtSchadstoffwertCombo->isVisible());
+    QVERIFY(kind<QComboBox>(*w.f, "ArtSchadstoffwertCombo")->isVisible());
     w.waehleArt(1);
     for (int i = 1; i <= 6; ++i) {
         const bool soll = gesetzt.contains(i);
@@ -627,7 +634,7 @@ void TstSubstanzeditor::werteditorKlicks() {
     Fenster w(QStringLiteral("drei.tab"));
     QVERIFY(w.geladen);
     w.bearbeite(0);
-    QLineEdit *e = w.f->EingabeSchadstoff;
+    QLineEdit *e = kind<QLineEdit>(*w.f, "EingabeSchadstoff");
     w.klicke(2, 5);
     QVERIFY(e->isVisible());
     QCOMPARE(e->text(), QStringLiteral("0.9"));
@@ -648,7 +655,7 @@ void TstSubstanzeditor::werteditorKlicks() {
     QCOMPARE(w.zelle(5, 5), QStringLiteral("0.01"));
     QCOMPARE(e->isVisible(), !doppelt);
     QVERIFY(!w.m.DatenbankGeaendert);
-    w.f->Ende->click();
+    kind<QPushButton>(*w.f, "Ende")->click();
     QCOMPARE(w.wert(1, 3), 7.5);
     QCOMPARE(w.wert(1, 5), 0.01);
 }
@@ -666,7 +673,7 @@ void TstSubstanzeditor::werteditorEnter() {
     QVERIFY(w.geladen);
     QVERIFY(QTest::qWaitForWindowActive(w.f.get()));
     w.bearbeite(0);
-    QLineEdit *e = w.f->EingabeSchadstoff;
+    QLineEdit *e = kind<QLineEdit>(*w.f, "EingabeSchadstoff");
     w.klicke(zeile, 5);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(e));
     QTest::keyClicks(e, QStringLiteral("42"));
@@ -690,7 +697,7 @@ void TstSubstanzeditor::werteditorZeichen() {
     Fenster w(QStringLiteral("drei.tab"));
     QVERIFY(w.geladen);
     w.bearbeite(0);
-    QLineEdit *e = w.f->EingabeSchadstoff;
+    QLineEdit *e = kind<QLineEdit>(*w.f, "EingabeSchadstoff");
     w.klicke(1, 5);
     e->setText(QStringLiteral("12"));
     e->setCursorPosition(1);
@@ -724,7 +731,7 @@ void TstSubstanzeditor::einfuegen() {
     Fenster w(QStringLiteral("drei.tab"));
     QVERIFY(w.geladen);
     w.bearbeite(2);
-    QLineEdit *e = w.f->EingabeSchadstoff;
+    QLineEdit *e = kind<QLineEdit>(*w.f, "EingabeSchadstoff");
     w.klicke(4, 5);
     QApplication::clipboard()->setText(ablage);
     QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
@@ -733,7 +740,7 @@ void TstSubstanzeditor::einfuegen() {
     QCOMPARE(w.zelle(3, 5), QStringLiteral("0"));
     QCOMPARE(w.zelle(2, 5), QStringLiteral("0.05"));
     QVERIFY(!w.m.DatenbankGeaendert);
-    w.f->Ende->click();
+    kind<QPushButton>(*w.f, "Ende")->click();
     QVERIFY(w.m.DatenbankGeaendert);
     QCOMPARE(w.wert(3, 6), zeilen46[2].toDouble());
 }
@@ -765,7 +772,7 @@ void TstSubstanzeditor::tippenAufDemRaster() {
     QCOMPARE(w.zelle(3, 5), QStringLiteral("2.57"));
     QCOMPARE(w.zelle(3, 4), QStringLiteral("STMR-P"));
     QVERIFY(!w.m.DatenbankGeaendert);
-    w.f->Ende->click();
+    kind<QPushButton>(*w.f, "Ende")->click();
     QCOMPARE(w.wert(1, 4), 1.2);
     QCOMPARE(w.wert(1, 3), 2.57);
 }
@@ -792,9 +799,9 @@ void TstSubstanzeditor::escBrichtAb() {
     w.raster()->setCurrentCell(1, 5);
     QTest::keyClick(w.raster(), Qt::Key_9);
     QTest::keyClick(w.raster(), Qt::Key_Escape);
-    QCOMPARE(w.f->Ende->text(), QStringLiteral("Exit"));
+    QCOMPARE(kind<QPushButton>(*w.f, "Ende")->text(), QStringLiteral("Exit"));
     QVERIFY(!w.raster()->isVisible());
-    QVERIFY(!w.f->Bearbeiten);
+    QVERIFY(!w.f->bearbeitetSubstanz());
     QVERIFY(!w.m.DatenbankGeaendert);
     QCOMPARE(w.wert(1, 1), 1.2);
 }
@@ -822,7 +829,7 @@ void TstSubstanzeditor::dezimalkommaImFenster() {
     w.bearbeite(0);
     QCOMPARE(w.zelle(1, 5), QStringLiteral("1,2"));
     QCOMPARE(w.zelle(5, 5), QStringLiteral("0,01"));
-    w.f->Ende->click();
+    kind<QPushButton>(*w.f, "Ende")->click();
     QCOMPARE(w.wert(1, 1), 1.2);
     QCOMPARE(w.wert(1, 5), 0.01);
     QCOMPARE(w.wert(1, 3), 2.5);

@@ -5,6 +5,7 @@
 #include "gui/report/reportfenster.h"
 #include "gui/scenarios/reportsingle.h"
 #include "gui/scenarios/szenarioanalyse.h"
+#include "kind.h"
 #include "testdaten.h"
 #include "testplattform.h"
 
@@ -323,12 +324,12 @@ class TestSzenarien : public QObject {
             waehle(s);
         }
         void waehle(Substanz s) {
-            h->Schadstoffliste->setCurrentRow(s);
-            h->alle_rein->click();
+            kind<QListWidget>(*h, "Schadstoffliste")->setCurrentRow(s);
+            kind<QPushButton>(*h, "alle_rein")->click();
         }
         Hauptform &operator*() { return *h; }
         Hauptform *operator->() { return h.get(); }
-        Report *report() { return Szenarioanalyse::von(*h).reportWennGeladen(); }
+        Report *report() { return h->szenarioanalyse().reportWennGeladen(); }
         Raster &tabelle() { return *report()->AllScnErgebnis; }
         ReportSingle *detail(int r) {
             Report *rep = report();
@@ -338,11 +339,11 @@ class TestSzenarien : public QObject {
             return QString::fromLatin1(text).replace(QLatin1Char('.'), QLatin1Char(h->dezimaltrenner()));
         }
         void kaestchen(bool pc, bool mrbd, bool cc, bool f, int fischmehl) {
-            h->Check1->setChecked(pc);
-            h->Check2->setChecked(mrbd);
-            h->Check4->setChecked(cc);
-            h->Check5->setChecked(f);
-            h->Fischmehl->setCurrentIndex(fischmehl);
+            kind<QCheckBox>(*h, "Check1")->setChecked(pc);
+            kind<QCheckBox>(*h, "Check2")->setChecked(mrbd);
+            kind<QCheckBox>(*h, "Check4")->setChecked(cc);
+            kind<QCheckBox>(*h, "Check5")->setChecked(f);
+            kind<QComboBox>(*h, "Fischmehl")->setCurrentIndex(fischmehl);
         }
     };
 
@@ -367,10 +368,10 @@ private slots:
     void keineKomponenten() {
         TestPlattform::Installiert p;
         Fenster f(Alpha);
-        f->alle_raus->click();
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "alle_raus")->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         QCOMPARE(p->infos, QStringList{"Please add components."});
-        QCOMPARE(f->Label1->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        QCOMPARE(kind<QLabel>(*f, "Label1")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
         QVERIFY(!QFile::exists(reportTxt()));
         QVERIFY(f.report() == nullptr || !f.report()->isVisible());
     }
@@ -378,7 +379,7 @@ private slots:
     void alleUnloesbar() {
         TestPlattform::Installiert p;
         Fenster f(Gamma);
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         QVERIFY(p->infos.isEmpty());
         QVERIFY(f.m.AlleSzenarien);
         Report *r = f.report();
@@ -450,10 +451,10 @@ private slots:
         QFETCH(QString, anfang);
         TestPlattform::Installiert p;
         Fenster f(Beta);
-        (minimum ? f->Option1 : f->Option2)->setChecked(true);
-        f->Optimierung2->click();
+        (minimum ? kind<QRadioButton>(*f, "Option1") : kind<QRadioButton>(*f, "Option2"))->setChecked(true);
+        kind<QPushButton>(*f, "Optimierung2")->click();
         QVERIFY(p->infos.isEmpty());
-        QCOMPARE(f->MinMax->currentIndex(), minimum ? 1 : 0);
+        QCOMPARE(kind<QComboBox>(*f, "MinMax")->currentIndex(), minimum ? 1 : 0);
         QCOMPARE(f.tabelle().textMatrix(0, 2), kopf);
         const QString z = f.report()->Zusammenfassung;
         QVERIFY2(z.startsWith(anfang), qPrintable(z));
@@ -482,11 +483,12 @@ private slots:
         TestPlattform::Installiert p;
         Fenster f(Alpha);
         f.kaestchen(angekreuzt, angekreuzt, angekreuzt, angekreuzt, fischmehl);
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         QVERIFY(p->infos.isEmpty());
-        for (QCheckBox *k : {f->Check1, f->Check2, f->Check4, f->Check5})
+        for (QCheckBox *k : {kind<QCheckBox>(*f, "Check1"), kind<QCheckBox>(*f, "Check2"),
+                             kind<QCheckBox>(*f, "Check4"), kind<QCheckBox>(*f, "Check5")})
             QCOMPARE(k->isChecked(), angekreuzt);
-        QCOMPARE(f->Fischmehl->currentIndex(), fischmehl);
+        QCOMPARE(kind<QComboBox>(*f, "Fischmehl")->currentIndex(), fischmehl);
         for (QString &e : ergebnisse)
             e = f.zahl(qPrintable(e));
         QCOMPARE(spalte(f.tabelle(), 2), ergebnisse);
@@ -497,7 +499,7 @@ private slots:
         Fenster f(Alpha);
         if (f->dezimaltrenner() != '.')
             QSKIP("the expected file is written with the decimal point");
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         QVERIFY(p->infos.isEmpty());
         QCOMPARE(inhalt(reportTxt()), alphaReportTxt());
         // What came after the last solvable run stays in the (hidden) text box and reaches no file.
@@ -505,7 +507,7 @@ private slots:
                                                 "\r\n\r\nScenario 16: PC, CC and F used with  - " + MRBD + "\r\n" +
                                                 QString(70, '_') + "\r\n\r\n" + Unloesbar + "\r\n\r\n");
         // The default detail window holds the header and the latest solvable run's report.
-        const QString neu = Szenarioanalyse::von(*f).standardfenster().berichtNeuText();
+        const QString neu = f->szenarioanalyse().standardfenster().berichtNeuText();
         QVERIFY(neu.startsWith(QString(70, '-') + CRLF));
         QVERIFY(neu.contains("Scenario 15:PC, CC and F used \r\n"));
         QVERIFY(!neu.contains("Scenario 13"));
@@ -519,13 +521,13 @@ private slots:
     void zweiterLaufBeiOffenemFenster() {
         TestPlattform::Installiert p;
         Fenster f(Gamma);
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         Report *r = f.report();
         QVERIFY(r && r->isVisible());
         r->Command3->click();
         QVERIFY(r->AllScnErgebnis->isHidden());
         f.waehle(Beta);
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         QVERIFY(p->infos.isEmpty());
         QCOMPARE(f.report(), r); // the same window, brought to the front
         QVERIFY(r->isVisible());
@@ -552,7 +554,7 @@ private slots:
         f.kaestchen(true, true, true, true, 4);
         // Chosen components whose residues are all zero cannot be had from the lists; the mirror can.
         f.m.WerteListe(Beta + 3, 1) = 0;
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         QCOMPARE(p->infos, QStringList{"Values of pollutants are possiblibly all zero. Check the pollutants value and "
                                        "try again."});
         QVERIFY(!f.report()->isVisible());
@@ -560,16 +562,17 @@ private slots:
         QVERIFY(f.report()->Zusammenfassung.isEmpty());
         for (QPushButton *k : f.report()->Command4)
             QVERIFY(k->isHidden());
-        for (QCheckBox *k : {f->Check1, f->Check2, f->Check4, f->Check5})
+        for (QCheckBox *k : {kind<QCheckBox>(*f, "Check1"), kind<QCheckBox>(*f, "Check2"),
+                             kind<QCheckBox>(*f, "Check4"), kind<QCheckBox>(*f, "Check5")})
             QVERIFY(k->isChecked());
-        QCOMPARE(f->Fischmehl->currentIndex(), 4);
+        QCOMPARE(kind<QComboBox>(*f, "Fischmehl")->currentIndex(), 4);
     }
 
     void berichtsdateiNichtSchreibbar() {
         TestPlattform::Installiert p;
         Fenster f(Beta);
         QVERIFY(QDir(input()).mkdir("Report.txt")); // a folder where the file should be
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         QCOMPARE(p->infos.size(), 1); // the file is named once, however many runs failed on it
         QVERIFY2(p->infos[0].contains(reportTxt()) || p->infos[0].contains(QDir::toNativeSeparators(reportTxt())),
                  qPrintable(p->infos[0]));
@@ -581,7 +584,7 @@ private slots:
     void vollberichtHinUndZurueck() {
         TestPlattform::Installiert p;
         Fenster f(Alpha);
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         Report *r = f.report();
         const QByteArray alt = inhalt(reportTxt());
         const QString kopf = QString(70, '-') + CRLF + CRLF + "Tarvelin concerning Alpha" + CRLF +
@@ -613,7 +616,7 @@ private slots:
     void zurueckZumFensterImVollbericht() {
         TestPlattform::Installiert p;
         Fenster f(Gamma);
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         Report *r = f.report();
         QVERIFY(QTest::qWaitForWindowActive(r));
         r->Command3->click();
@@ -637,7 +640,7 @@ private slots:
         TestPlattform::Installiert p;
         p->oeffnenGelingt = false;
         Fenster f(Gamma);
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         f.report()->Command3->click();
         QCOMPARE(p->infos.size(), 1);
         QVERIFY(p->infos[0].contains("Report.txt"));
@@ -648,16 +651,16 @@ private slots:
         TestPlattform::Installiert p;
         Fenster f(Beta);
         f.kaestchen(true, false, true, true, 4);
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         const QByteArray vorher = inhalt(reportTxt());
         f.report()->Command4[1]->click();
         QVERIFY(p->infos.isEmpty());
-        QVERIFY(!f->Check1->isChecked());
-        QVERIFY(f->Check2->isChecked());
-        QVERIFY(!f->Check4->isChecked());
-        QVERIFY(!f->Check5->isChecked());
-        QCOMPARE(f->Fischmehl->currentIndex(), 0);
-        QVERIFY(f->Ergebnis->isHidden());
+        QVERIFY(!kind<QCheckBox>(*f, "Check1")->isChecked());
+        QVERIFY(kind<QCheckBox>(*f, "Check2")->isChecked());
+        QVERIFY(!kind<QCheckBox>(*f, "Check4")->isChecked());
+        QVERIFY(!kind<QCheckBox>(*f, "Check5")->isChecked());
+        QCOMPARE(kind<QComboBox>(*f, "Fischmehl")->currentIndex(), 0);
+        QVERIFY(kind<QTextEdit>(*f, "Ergebnis")->isHidden());
         ReportSingle *d = f.detail(2);
         QVERIFY(d && d->isVisible());
         QCOMPARE(d->windowTitle(), "Report Szenario 2: Without PC, CC, F - " + MRBD);
@@ -682,7 +685,7 @@ private slots:
     void detailsUnloesbar() {
         TestPlattform::Installiert p;
         Fenster f(Alpha);
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         const QByteArray vorher = inhalt(reportTxt());
         f.report()->Command4[0]->click();
         QCOMPARE(p->infos, QStringList{Unloesbar});
@@ -694,7 +697,7 @@ private slots:
         // The rerun takes the substance and components on the main window now, the row only its options.
         TestPlattform::Installiert p;
         Fenster f(Alpha);
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         QCOMPARE(f.tabelle().textMatrix(1, 2), QStringLiteral("-"));
         f.waehle(Beta);
         f.report()->Command4[0]->click();
@@ -711,10 +714,10 @@ private slots:
         // After a single "Optimize" the rerun still belongs to the scenario analysis.
         TestPlattform::Installiert p;
         Fenster f(Beta);
-        f->Optimierung2->click();
-        f->Optimierung->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
+        kind<QPushButton>(*f, "Optimierung")->click();
         QVERIFY(!f.m.AlleSzenarien);
-        QVERIFY(!f->Ergebnis->isHidden());
+        QVERIFY(!kind<QTextEdit>(*f, "Ergebnis")->isHidden());
         f.report()->Command4[3]->click();
         QVERIFY(f.m.AlleSzenarien);
         ReportSingle *d = f.detail(4);
@@ -726,7 +729,7 @@ private slots:
     void zweiDetailfenster() {
         TestPlattform::Installiert p;
         Fenster f(Alpha);
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         Report *r = f.report();
         r->Command4[10]->click(); // fish meal and oil
         ReportSingle *erstes = f.detail(11);
@@ -739,7 +742,7 @@ private slots:
         QVERIFY(hat(erstes->MSChart1->beschriftungen(), "Fish meal"));
         QVERIFY(!hat(erstes->MSChart1->beschriftungen(), "CC"));
 
-        QCOMPARE(f->Fischmehl->currentIndex(), 2);
+        QCOMPARE(kind<QComboBox>(*f, "Fischmehl")->currentIndex(), 2);
         r->Command4[12]->click(); // starch and oil
         ReportSingle *zweites = f.detail(13);
         QVERIFY(zweites && zweites != erstes);
@@ -772,7 +775,6 @@ private slots:
         QCOMPARE(inhalt(reportTxt()), QByteArray(" \r\n"));
         // Closed windows are gone, and the next scenario run makes a new report window.
         QTRY_VERIFY(zweitesNoch.isNull() && neuNoch.isNull() && f.report() == nullptr);
-        QVERIFY(f->SzenarioReport.isNull());
     }
 
     void detailfensterUeberlebenDasBerichtsfenster() {
@@ -780,7 +782,7 @@ private slots:
         // report window leaves them open, and the next scenario run's report window still knows them.
         TestPlattform::Installiert p;
         Fenster f(Beta);
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         f.report()->Command4[0]->click();
         f.report()->Command4[5]->click();
         const QPointer<ReportSingle> eins = f.detail(1), sechs = f.detail(6);
@@ -789,7 +791,7 @@ private slots:
         QTRY_VERIFY(f.report() == nullptr);
         QVERIFY(eins && eins->isVisible() && sechs && sechs->isVisible());
 
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         QVERIFY(p->infos.isEmpty());
         f.report()->Command4[0]->click();
         QCOMPARE(f.detail(1), eins.data()); // the row's window gets the new text, no second one opens
@@ -804,7 +806,7 @@ private slots:
     void detailfensterAnsichten() {
         TestPlattform::Installiert p;
         Fenster f(Beta);
-        f->Optimierung2->click();
+        kind<QPushButton>(*f, "Optimierung2")->click();
         f.report()->Command4[14]->click();
         ReportSingle *d = f.detail(15);
         QVERIFY(d);

@@ -9,6 +9,7 @@
 #include "gui/common/plattform.h"
 #include "gui/common/twips.h"
 #include "gui/mainwindow/ueber.h"
+#include "gui/scenarios/szenarioanalyse.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,8 +24,6 @@
 namespace tarvelin {
 
 namespace {
-
-const QString ExitText = QStringLiteral("Exit");
 
 /// A list that tells the window about presses (after the list has made the pressed entry current) and about
 /// mouse moves, for the tooltip of the available components.
@@ -119,13 +118,13 @@ Hauptform::Hauptform(Module1 &m, QWidget *parent) : QMainWindow(parent), m_m(m) 
     verbindeSzenarien();
 }
 
-Hauptform::~Hauptform() {
-    // The watched controls outlive this part of the window by a moment: let no event or signal reach it then.
-    for (const auto &eintrag : m_filter) {
-        eintrag.first->removeEventFilter(this);
-        disconnect(eintrag.first, &QObject::destroyed, this, nullptr);
-    }
-    m_filter.clear();
+// The scenario analysis's windows go first, while the controls that they read still exist.
+Hauptform::~Hauptform() = default;
+
+Szenarioanalyse &Hauptform::szenarioanalyse() {
+    if (!m_szenarioanalyse)
+        m_szenarioanalyse = std::make_unique<Szenarioanalyse>(m_m, *this);
+    return *m_szenarioanalyse;
 }
 
 void Hauptform::baueSteuerelemente() {
@@ -420,22 +419,6 @@ void Hauptform::ergebnisVerbergen() {
     ReportButton->hide();
 }
 
-void Hauptform::ereignisfilter(QObject *ziel, std::function<bool(QEvent *)> filter) {
-    if (m_filter.find(ziel) == m_filter.end()) {
-        ziel->installEventFilter(this);
-        connect(ziel, &QObject::destroyed, this, [this, ziel] { m_filter.erase(ziel); });
-    }
-    m_filter.emplace(ziel, std::move(filter));
-}
-
-bool Hauptform::eventFilter(QObject *obj, QEvent *e) {
-    const auto [von, bis] = m_filter.equal_range(obj);
-    for (auto it = von; it != bis; ++it)
-        if (it->second(e))
-            return true;
-    return QMainWindow::eventFilter(obj, e);
-}
-
 bool Hauptform::Form_Load() {
     auto &plattform = Plattform::aktuell();
     const char trenner = dezimaltrenner();
@@ -637,7 +620,7 @@ void Hauptform::programmBeenden() {
 }
 
 void Hauptform::Ende_Click() {
-    if (Ende->text() != ExitText) {
+    if (editorOffen()) {
         editorFertig();
         return;
     }
@@ -655,7 +638,7 @@ void Hauptform::closeEvent(QCloseEvent *e) {
         return;
     }
     // Closed by the window frame: leave the editor without keeping its changes, then ask as "Exit" does.
-    if (Ende->text() != ExitText)
+    if (editorOffen())
         Abbrechen_Click();
     if (beendenFragen()) {
         e->accept();
@@ -672,7 +655,7 @@ void Hauptform::restore_Click() {
         return;
     // An open editor's grid belongs to the database being replaced; committing it later would write its values
     // into the restored records.
-    if (Ende->text() != ExitText)
+    if (editorOffen())
         Abbrechen_Click();
     if (auto f = stelle_Originaldatenbank_her(m_m)) {
         plattform.info(QString::fromStdString(f->text()));
@@ -686,7 +669,7 @@ void Hauptform::restore_Click() {
 void Hauptform::save_Click() {
     ergebnisVerbergen();
     // What the user sees in an open editor is what gets saved.
-    if (Ende->text() != ExitText)
+    if (editorOffen())
         editorFertig();
     if (auto f = schreibe_Futtermitteldatei(m_m, m_m.Datenpfad / Futtermitteldateiname, dezimaltrenner())) {
         Plattform::aktuell().info(QString::fromStdString(f->text()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/optimizer/laden.h"
+#include "core/report/berichtstext.h"
 #include "gui/common/bild.h"
 #include "gui/common/raster.h"
 
@@ -19,20 +20,29 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-#include <functional>
-#include <map>
 #include <memory>
 
 namespace tarvelin {
 
 struct Module1;
 class Report;
+class Szenarioanalyse;
+
+/// The main window's extra-component boxes and fish-meal choice, as a scenario run sets them and puts them back.
+struct Zusatzkomponenten {
+    bool PC = false;
+    bool CC = false;
+    bool F = false;
+    bool MRBD = false;
+    /// Selection index of the fish-meal box; -1 leaves the box as it is.
+    int Fischmehl = -1;
+};
 
 /// The main window: substance list and editor, available and chosen components, options, the optimization
-/// and its result line, the menus. Every control is a public member with the same objectName, so that other
-/// windows (the report writer reads the lists and boxes) and the tests reach it by name. The handlers are
-/// spread over the files of the subsystem they belong to; each file connects its own in a `verbinde...`
-/// function that the constructor calls.
+/// and its result line, the menus. The controls are private; each carries its documented name as objectName.
+/// Other windows read and set the window through the few methods below. The handlers are spread over the
+/// files of this folder by the subsystem they serve; each file connects its own in a `verbinde...` function
+/// that the constructor calls.
 class Hauptform : public QMainWindow {
     Q_OBJECT
 public:
@@ -44,6 +54,105 @@ public:
     /// The start-up sequence: reads the data files and fills every list. False when a data file could not be
     /// read; the message naming the file has then been shown.
     bool Form_Load();
+
+    /// The system's decimal separator, handed to every core formatter.
+    char dezimaltrenner() const;
+    /// The name of the selected substance; empty when none is selected.
+    QString gewaehlteSubstanz() const;
+    /// What the report writer and the pie chart read of the window at this moment: the selected substance,
+    /// species, criterion and fish-meal type, the four option boxes, and the start screen's maker line and date.
+    Berichtseingaben berichtseingaben() const;
+    /// The selections and boxes that one run is built from, as they stand on the window.
+    Laufoptionen laufoptionen() const;
+
+    /// Hides the result line and the "Report" button (every change of an input does this).
+    void ergebnisVerbergen();
+    /// Refuses a run without chosen components as the single run does: the chosen list's label red while the
+    /// message is shown. True when components are chosen.
+    bool komponentenGewaehlt();
+    /// The extra-component boxes and the fish-meal choice as they stand.
+    Zusatzkomponenten zusatzkomponenten() const;
+    /// Ticks the extra-component boxes (their change handlers run as for the user) and selects the fish meal.
+    void setzeZusatzkomponenten(const Zusatzkomponenten &z);
+
+    /// Shows Module1's two component lists (texts and the three hidden lists each) in the eight list widgets.
+    /// Whoever changes `Fischfutter1` or `Fischfutter2` in Module1 calls this; entries that did not change keep
+    /// their selection.
+    void zeigeKomponentenlisten();
+    /// Shows Module1's substance names in `Schadstoffliste` and selects entry 0 (running the list's selection
+    /// handler); "Del" is enabled exactly when there are at least two.
+    void zeigeSchadstoffliste();
+
+    /// The windows of the scenario analysis, made on first use and closed with the main window.
+    Szenarioanalyse &szenarioanalyse();
+
+    /// True while the substance editor is open.
+    bool editorOffen() const;
+    /// True while the editor edits an existing substance ("Edit"), false for a new one and outside the editor.
+    bool bearbeitetSubstanz() const { return Bearbeiten; }
+    /// The tooltip's press position on the available list.
+    QPointF tooltipPunkt() const { return {InfoX, InfoY}; }
+
+signals:
+    /// The program ends: every window is being closed and the event loop told to quit.
+    void programmBeendet();
+
+public slots:
+    // Start-up, lists, exit, menus (hauptform.cpp)
+    void Futterliste_aktualisieren();
+    void Schadstoffliste_Click();
+    void Rein_Click();
+    void raus_Click();
+    void alle_rein_Click();
+    void alle_raus_Click();
+    void Ende_Click();
+    void restore_Click();
+    void save_Click();
+    void exit_Click();
+    void Image1_Click();
+    void M_About_Click();
+    void MenuFischfutter_Click(); ///< "&Feed components"
+    void Command1_Click();        ///< "Show details"
+
+    // Substance editor and residue grid (substanzeditor.cpp)
+    void lade_Schadstoffwerte();
+    void Add_Click();
+    void Edit_Click();
+    void Abbrechen_Click();
+    void uebernehme_Werte();
+    void Kopieren_Click();
+    void Loeschen_Click();
+    void Go_Click();
+    /// Done: the editor's commit and leaving it (`Ende_Click` with the caption "Done").
+    void editorFertig();
+
+    // Help popups and help file (hilfe.cpp)
+    void Image2_Click();
+    void Image3_Click();
+    void Image4_Click();
+    void Image5_Click();
+    void Image6_Click();
+    void Image7_Click();
+    void Image8_Click();
+    void menuHilfe_Click();
+
+    // Optimization (hauptform_optimierung.cpp)
+    void Optimierung_Click();
+    /// One optimization with the options on the window; true when it was solved.
+    bool EinfacheOptimierung();
+
+    // Report (hauptform_report.cpp)
+    void ReportButton_Click();
+
+    // Scenarios (hauptform_szenarien.cpp)
+    void Optimierung2_Click();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    // The substance editor's key and click handling works on the editor's controls.
+    friend class SubstanzeditorTasten;
 
     // --- Substances (database) -------------------------------------------------------------------------------
     QLabel *Label32 = nullptr;
@@ -119,6 +228,7 @@ public:
     Raster *schadstoffwerte = nullptr;
     QLineEdit *EingabeSchadstoff = nullptr;
     QComboBox *ArtSchadstoffwertCombo = nullptr;
+    /// True while the editor edits an existing substance ("Edit"), false for a new one ("Add").
     bool Bearbeiten = false;
 
     // --- Menus -----------------------------------------------------------------------------------------------
@@ -135,101 +245,14 @@ public:
     /// The tooltip's press position on the available list.
     float InfoX = 0, InfoY = 0;
 
-    /// The windows of the scenario analysis (scenarios/szenarioanalyse.h): its report window, the detail
-    /// windows and the never-shown detail window that hands a scenario's report on. Made on first use and
-    /// closed with the main window, so that none of them outlives the window whose controls they read.
-    std::unique_ptr<QObject> Szenarioanalyse;
-
-    /// The system's decimal separator, handed to every core formatter.
-    char dezimaltrenner() const;
-    /// Selection index of the substance list (0-based), -1 when none.
-    int substanzIndex() const;
-
-    /// Hides the result line and the "Report" button (every change of an input does this).
-    void ergebnisVerbergen();
-
-    /// The selections and boxes that one run is built from, as they stand on the window.
-    Laufoptionen laufoptionen() const;
-    /// The report window of the latest scenario analysis while it exists; a single run empties its text.
-    QPointer<Report> SzenarioReport;
-
-    /// Shows Module1's two component lists (texts and the three hidden lists each) in the eight list widgets.
-    /// Whoever changes `Fischfutter1` or `Fischfutter2` in Module1 calls this; entries that did not change keep
-    /// their selection.
-    void zeigeKomponentenlisten();
-    /// Shows Module1's substance names in `Schadstoffliste` and selects entry 0 (running the list's selection
-    /// handler); "Del" is enabled exactly when there are at least two.
-    void zeigeSchadstoffliste();
-
-    /// Lets a subsystem watch the events of one of the window's controls: `filter` sees every event of
-    /// `ziel` first and returns true to consume it. One window-wide eventFilter serves all subsystems.
-    void ereignisfilter(QObject *ziel, std::function<bool(QEvent *)> filter);
-
-signals:
-    /// The program ends: every window is being closed and the event loop told to quit.
-    void programmBeendet();
-
-public slots:
-    // Start-up, lists, exit, menus (mainwindow/hauptform.cpp)
-    void Futterliste_aktualisieren();
-    void Schadstoffliste_Click();
-    void Rein_Click();
-    void raus_Click();
-    void alle_rein_Click();
-    void alle_raus_Click();
-    void Ende_Click();
-    void restore_Click();
-    void save_Click();
-    void exit_Click();
-    void Image1_Click();
-    void M_About_Click();
-    void MenuFischfutter_Click(); ///< "&Feed components"
-    void Command1_Click();        ///< "Show details"
-
-    // Substance editor and residue grid (mainwindow/substanzeditor.cpp)
-    void lade_Schadstoffwerte();
-    void Add_Click();
-    void Edit_Click();
-    void Abbrechen_Click();
-    void uebernehme_Werte();
-    void Kopieren_Click();
-    void Loeschen_Click();
-    void Go_Click();
-    /// Done: the editor's commit and leaving it (`Ende_Click` with the caption "Done").
-    void editorFertig();
-
-    // Help popups and help file (mainwindow/hilfe.cpp)
-    void Image2_Click();
-    void Image3_Click();
-    void Image4_Click();
-    void Image5_Click();
-    void Image6_Click();
-    void Image7_Click();
-    void Image8_Click();
-    void menuHilfe_Click();
-
-    // Optimization (optimizer/hauptform_optimierung.cpp)
-    void Optimierung_Click();
-    /// One optimization with the options on the window; true when it was solved.
-    bool EinfacheOptimierung();
-
-    // Report (report/hauptform_report.cpp)
-    void ReportButton_Click();
-
-    // Scenarios (scenarios/hauptform_szenarien.cpp)
-    void Optimierung2_Click();
-
-protected:
-    void closeEvent(QCloseEvent *e) override;
-    bool eventFilter(QObject *obj, QEvent *e) override;
-
-private:
     void verbindeEditor();
     void verbindeHilfe();
     void verbindeOptimierung();
     void verbindeReport();
     void verbindeSzenarien();
 
+    /// Selection index of the substance list (0-based), -1 when none.
+    int substanzIndex() const;
     /// The exit's questions and writing; true when the program may end.
     bool beendenFragen();
     /// Ends the program: closes every top-level window and quits the event loop.
@@ -238,10 +261,24 @@ private:
     void baueSteuerelemente();
     void baueMenues();
 
+    // The editor's layouts (substanzeditor.cpp).
+    /// The name of a value kind as the grid shows it: the kind combo's entry.
+    QString artName(int code) const;
+    /// Leaving the editor's simple-mode rows: they come after the others and win over them.
+    void einfacheModusRueckkehr(bool fertig);
+    /// The editor layout: grid, name box and search in place of the component lists, options and buttons.
+    void editorLayout();
+    void verlasseEditor(bool fertig);
+    /// Selects entry `zeile` of the substance list and runs its selection handler once, also when the entry was
+    /// already the current one.
+    void waehleSubstanz(int zeile);
+
     Module1 &m_m;
     bool m_beendet = false;
     QPointer<QWidget> m_ueber; ///< the about box opened from the logo
-    std::multimap<QObject *, std::function<bool(QEvent *)>> m_filter;
+    /// The windows of the scenario analysis: its report window, the detail windows and the never-shown
+    /// detail window that hands a scenario's report on.
+    std::unique_ptr<Szenarioanalyse> m_szenarioanalyse;
 };
 
 } // namespace tarvelin

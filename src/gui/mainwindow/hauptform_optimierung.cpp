@@ -4,8 +4,10 @@
 #include "core/database/module1.h"
 #include "core/optimizer/laden.h"
 #include "core/optimizer/rechnen.h"
+#include "core/scenarios/szenarien.h"
 #include "gui/common/plattform.h"
 #include "gui/report/reportfenster.h"
+#include "gui/scenarios/szenarioanalyse.h"
 
 namespace tarvelin {
 
@@ -47,6 +49,29 @@ Laufoptionen Hauptform::laufoptionen() const {
     return o;
 }
 
+bool Hauptform::komponentenGewaehlt() {
+    if (Fischfutter2->count() > 0)
+        return true;
+    faerben(Label1, QColor(255, 0, 0));
+    Plattform::aktuell().info(QString::fromLatin1(MeldungKeineKomponenten));
+    faerben(Label1, QColor(0, 0, 0));
+    return false;
+}
+
+Zusatzkomponenten Hauptform::zusatzkomponenten() const {
+    return {Check1->isChecked(), Check4->isChecked(), Check5->isChecked(), Check2->isChecked(),
+            Fischmehl->currentIndex()};
+}
+
+void Hauptform::setzeZusatzkomponenten(const Zusatzkomponenten &z) {
+    Check1->setChecked(z.PC);
+    if (z.Fischmehl >= 0 && z.Fischmehl < Fischmehl->count())
+        Fischmehl->setCurrentIndex(z.Fischmehl);
+    Check2->setChecked(z.MRBD);
+    Check4->setChecked(z.CC);
+    Check5->setChecked(z.F);
+}
+
 void Hauptform::Optimierung_Click() {
     m_m.AlleSzenarien = false;
     EinfacheOptimierung();
@@ -77,16 +102,14 @@ bool Hauptform::EinfacheOptimierung() {
     // result for a fish meal the user did not pick would be misleading.
 
     if (m_m.Fischfutter2.empty()) {
-        faerben(Label1, QColor(255, 0, 0));
-        Plattform::aktuell().info(QStringLiteral("Please add components."));
-        faerben(Label1, QColor(0, 0, 0));
+        komponentenGewaehlt();
         ergebnisVerbergen();
         return false;
     }
 
     Ergebnis->clear();
-    if (SzenarioReport)
-        SzenarioReport->setBerichtText(QString());
+    if (Report *szenarioReport = m_szenarioanalyse ? m_szenarioanalyse->reportWennGeladen() : nullptr)
+        szenarioReport->setBerichtText(QString());
 
     Laden(m_m, laufoptionen());
     zeigeKomponentenlisten(); // the model builder filled the chosen list's hidden data

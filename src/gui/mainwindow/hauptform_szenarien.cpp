@@ -16,7 +16,7 @@ void Hauptform::Optimierung2_Click() {
     Ergebnis->hide();
     MinMax->setCurrentIndex(Option1->isChecked() ? 1 : 0);
     Fischarten->setCurrentIndex(Option3->isChecked() ? 0 : 1);
-    Szenarioanalyse::von(*this).report().Tabellezeichnen();
+    szenarioanalyse().report().Tabellezeichnen();
 }
 
 } // namespace tarvelin

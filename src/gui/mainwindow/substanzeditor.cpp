@@ -40,92 +40,85 @@ void fensterbreite(QWidget *w, int t) {
     w->resize(twips(t), w->height());
 }
 
-/// The name of a value kind as the grid shows it: the kind combo's entry.
-QString artName(const Hauptform &f, int code) {
-    return f.ArtSchadstoffwertCombo->itemText(code);
+} // namespace
+
+QString Hauptform::artName(int code) const {
+    return ArtSchadstoffwertCombo->itemText(code);
 }
 
-/// Leaving the editor's simple-mode rows: they come after the others and win over them.
-void einfacheModusRueckkehr(Hauptform &f, bool fertig) {
-    zeigen({f.Fischmehl, f.FischmehlCaption}, true);
-    f.Fischmehl->setCurrentIndex(1);
-    zeigen({f.Check1, f.Check2, f.Optimierung2, f.Fischfutter2, f.alle_rein, f.alle_raus, f.Rein, f.raus, f.Label31},
-           false);
-    links(f.Optimierung, 7000);
-    oben(f.Optimierung, 600);
-    links(f.Image1, 7840);
-    links(f.Ende, 7000);
-    fensterbreite(&f, 9000);
-    for (QWidget *w : {static_cast<QWidget *>(f.Fischfutter1), static_cast<QWidget *>(f.Command1),
-                       static_cast<QWidget *>(f.Label1), static_cast<QWidget *>(f.Fischarten)})
+void Hauptform::einfacheModusRueckkehr(bool fertig) {
+    zeigen({Fischmehl, FischmehlCaption}, true);
+    Fischmehl->setCurrentIndex(1);
+    zeigen({Check1, Check2, Optimierung2, Fischfutter2, alle_rein, alle_raus, Rein, raus, Label31}, false);
+    links(Optimierung, 7000);
+    oben(Optimierung, 600);
+    links(Image1, 7840);
+    links(Ende, 7000);
+    fensterbreite(this, 9000);
+    for (QWidget *w : {static_cast<QWidget *>(Fischfutter1), static_cast<QWidget *>(Command1),
+                       static_cast<QWidget *>(Label1), static_cast<QWidget *>(Fischarten)})
         links(w, 4000);
-    links(f.FischmehlCaption, 4000);
-    oben(f.FischmehlCaption, 3250);
-    links(f.Fischmehl, 4000);
-    oben(f.Fischmehl, fertig ? 3600 : 3500);
-    links(f.ReportButton, 7000);
-    oben(f.ReportButton, 2880);
-    links(f.Ergebnis, 7000);
-    oben(f.Ergebnis, 1440);
+    links(FischmehlCaption, 4000);
+    oben(FischmehlCaption, 3250);
+    links(Fischmehl, 4000);
+    oben(Fischmehl, fertig ? 3600 : 3500);
+    links(ReportButton, 7000);
+    oben(ReportButton, 2880);
+    links(Ergebnis, 7000);
+    oben(Ergebnis, 1440);
 }
 
-/// The editor layout: grid, name box and search in place of the component lists, options and buttons.
-void editorLayout(Hauptform &f) {
-    const bool einfach = f.modul().EinfacherModus;
-    zeigen({f.schadstoffwerte, f.Schadstoffname, f.Label5, f.Suche, f.Go, f.Abbrechen, f.Image6}, true);
-    zeigen({f.Add,          f.Edit,     f.Kopieren,     f.Loeschen,     f.Command1,  f.Optimierung, f.Optimierung2,
-            f.ReportButton, f.Ergebnis, f.Fischfutter1, f.Fischfutter2, f.alle_rein, f.alle_raus,   f.Rein,
-            f.raus,         f.Label1,   f.Label31,      f.Fischmehl,    f.Check1,    f.Check2,      f.Check4,
-            f.Check5,       f.MinMax,   f.Fischarten,   f.Frame1,       f.Frame2,    f.Label7,      f.Label8,
-            f.Label9,       f.Line1,    f.Line2,        f.Image2,       f.Image3,    f.Image4,      f.Image5,
-            f.Image7,       f.Image8},
+void Hauptform::editorLayout() {
+    const bool einfach = m_m.EinfacherModus;
+    zeigen({schadstoffwerte, Schadstoffname, Label5, Suche, Go, Abbrechen, Image6}, true);
+    zeigen({Add,      Edit,         Kopieren,     Loeschen,  Command1,  Optimierung, Optimierung2, ReportButton,
+            Ergebnis, Fischfutter1, Fischfutter2, alle_rein, alle_raus, Rein,        raus,         Label1,
+            Label31,  Fischmehl,    Check1,       Check2,    Check4,    Check5,      MinMax,       Fischarten,
+            Frame1,   Frame2,       Label7,       Label8,    Label9,    Line1,       Line2,        Image2,
+            Image3,   Image4,       Image5,       Image7,    Image8},
            false);
     if (einfach)
-        f.FischmehlCaption->hide();
-    f.schadstoffwerte->resize(f.schadstoffwerte->width(), twips(4935));
-    oben(f.Optimierung, 1920);
-    links(f.Image1, 16440);
+        FischmehlCaption->hide();
+    schadstoffwerte->resize(schadstoffwerte->width(), twips(4935));
+    oben(Optimierung, 1920);
+    links(Image1, 16440);
     if (einfach) {
-        links(f.Optimierung, 13680);
-        links(f.Ende, 13680);
-        links(f.Abbrechen, 13680);
-        fensterbreite(&f, 15735);
+        links(Optimierung, 13680);
+        links(Ende, 13680);
+        links(Abbrechen, 13680);
+        fensterbreite(this, 15735);
     }
     // While the editor is open the substance list takes no input, so that Done stores into the substance the
     // editor was opened for.
-    f.Schadstoffliste->setEnabled(false);
+    Schadstoffliste->setEnabled(false);
 }
 
-void verlasseEditor(Hauptform &f, bool fertig) {
-    zeigen({f.Add,          f.Edit,      f.Kopieren,  f.Loeschen, f.Command1, f.Optimierung, f.Fischfutter1,
-            f.Fischfutter2, f.alle_rein, f.alle_raus, f.Rein,     f.raus,     f.Label1,      f.Label31,
-            f.Frame2,       f.Label7,    f.Label8,    f.Label9,   f.Line1,    f.Line2,       f.Image2},
+void Hauptform::verlasseEditor(bool fertig) {
+    zeigen({Add,          Edit,      Kopieren,  Loeschen, Command1, Optimierung, Fischfutter1,
+            Fischfutter2, alle_rein, alle_raus, Rein,     raus,     Label1,      Label31,
+            Frame2,       Label7,    Label8,    Label9,   Line1,    Line2,       Image2},
            true);
-    f.Schadstoffname->clear();
-    zeigen({f.schadstoffwerte, f.Schadstoffname, f.Label5, f.Suche, f.Go, f.Abbrechen, f.ArtSchadstoffwertCombo,
-            f.EingabeSchadstoff, f.Image6, f.MinMax, f.Fischarten},
+    Schadstoffname->clear();
+    zeigen({schadstoffwerte, Schadstoffname, Label5, Suche, Go, Abbrechen, ArtSchadstoffwertCombo, EingabeSchadstoff,
+            Image6, MinMax, Fischarten},
            false);
-    f.Ende->setText(QStringLiteral("Exit"));
-    f.Schadstoffliste->setEnabled(true);
-    if (f.modul().EinfacherModus)
-        einfacheModusRueckkehr(f, fertig);
+    Ende->setText(QStringLiteral("Exit"));
+    Schadstoffliste->setEnabled(true);
+    if (m_m.EinfacherModus)
+        einfacheModusRueckkehr(fertig);
 }
 
-bool imEditor(const Hauptform &f) {
-    return f.Ende->text() != QStringLiteral("Exit");
+bool Hauptform::editorOffen() const {
+    return Ende->text() != QStringLiteral("Exit");
 }
 
-/// Selects entry `zeile` of the substance list and runs its selection handler once, also when the entry was
-/// already the current one.
-void waehleSubstanz(Hauptform &f, int zeile) {
+void Hauptform::waehleSubstanz(int zeile) {
     {
-        const QSignalBlocker sperre(f.Schadstoffliste);
-        f.Schadstoffliste->setCurrentRow(zeile);
+        const QSignalBlocker sperre(Schadstoffliste);
+        Schadstoffliste->setCurrentRow(zeile);
     }
-    f.Schadstoffliste_Click();
+    Schadstoffliste_Click();
 }
-
-} // namespace
 
 void Hauptform::verbindeEditor() {
     schadstoffwerte->setCols(6);
@@ -149,7 +142,7 @@ void Hauptform::verbindeEditor() {
 void Hauptform::lade_Schadstoffwerte() {
     // A new set-up follows a change of the whole database (restore): an editor still open would write its grid,
     // made for the old data, over whichever substance is now selected.
-    if (imEditor(*this))
+    if (editorOffen())
         Abbrechen_Click();
     const Module1 &m = m_m;
     const int n = m.AnzahlFuttermittel;
@@ -180,7 +173,7 @@ void Hauptform::lade_Schadstoffwerte() {
         g->setTextMatrix(i, 3, QString::fromStdString(m.IFN.wert(u)));
         for (int c = 0; c < 4; ++c)
             g->setCellAlignment(i, c, Qt::AlignCenter);
-        g->setTextMatrix(i, SpalteArt, artName(*this, m.ArtSchadstoffwert.wert(static_cast<std::size_t>(x + 1), u)));
+        g->setTextMatrix(i, SpalteArt, artName(m.ArtSchadstoffwert.wert(static_cast<std::size_t>(x + 1), u)));
         g->setCellAlignment(i, SpalteArt, Qt::AlignLeft);
     }
 }
@@ -192,7 +185,7 @@ void Hauptform::Add_Click() {
         Plattform::aktuell().info(QString::fromUtf8(MeldungSubstanzenVoll));
         return;
     }
-    editorLayout(*this);
+    editorLayout();
     Suche->setText(Suchtext);
     schadstoffwerte->show();
     for (int i = 1; i <= n; ++i)
@@ -232,7 +225,7 @@ void Hauptform::Edit_Click() {
             QString::fromStdString(formatAllgemein(m.Werte.wert(static_cast<std::size_t>(x + 3), u), trenner)));
         schadstoffwerte->setCellAlignment(i, SpalteWert, Qt::AlignCenter);
         schadstoffwerte->setTextMatrix(i, SpalteArt,
-                                       artName(*this, m.ArtSchadstoffwert.wert(static_cast<std::size_t>(x + 1), u)));
+                                       artName(m.ArtSchadstoffwert.wert(static_cast<std::size_t>(x + 1), u)));
         schadstoffwerte->setCellAlignment(i, SpalteArt, Qt::AlignCenter);
     }
     for (int j = 1; j <= s; ++j)
@@ -246,27 +239,27 @@ void Hauptform::Edit_Click() {
 }
 
 void Hauptform::Abbrechen_Click() {
-    if (!imEditor(*this))
+    if (!editorOffen())
         return;
-    verlasseEditor(*this, false);
+    verlasseEditor(false);
     Bearbeiten = false;
     Suche->setText(Suchtext);
 }
 
 void Hauptform::editorFertig() {
-    if (!imEditor(*this))
+    if (!editorOffen())
         return;
     uebernehme_Werte();
-    verlasseEditor(*this, true);
+    verlasseEditor(true);
     if (!Bearbeiten) {
-        waehleSubstanz(*this, Schadstoffliste->count() - 1);
+        waehleSubstanz(Schadstoffliste->count() - 1);
         if (Schadstoffliste->count() > 1)
             Loeschen->setEnabled(true);
     }
     Bearbeiten = false;
     Futterliste_aktualisieren();
     if (m_m.EinfacherModus)
-        einfacheModusRueckkehr(*this, true);
+        einfacheModusRueckkehr(true);
 }
 
 void Hauptform::uebernehme_Werte() {
@@ -295,7 +288,7 @@ void Hauptform::Kopieren_Click() {
     if (kopiere_Substanz(m_m, x) == 0)
         return;
     Schadstoffliste->addItem(QString::fromStdString(m_m.Schadstoffnamen.back()));
-    waehleSubstanz(*this, Schadstoffliste->count() - 1);
+    waehleSubstanz(Schadstoffliste->count() - 1);
     if (Schadstoffliste->count() > 1)
         Loeschen->setEnabled(true);
 }
@@ -309,7 +302,7 @@ void Hauptform::Loeschen_Click() {
         const QSignalBlocker sperre(Schadstoffliste);
         delete Schadstoffliste->takeItem(x);
     }
-    waehleSubstanz(*this, neu);
+    waehleSubstanz(neu);
     if (Schadstoffliste->count() == 1)
         Loeschen->setEnabled(false);
 }

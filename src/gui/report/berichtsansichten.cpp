@@ -3,7 +3,6 @@
 #include "core/report/diagramm.h"
 #include "core/report/ergebnistabelle.h"
 #include "gui/mainwindow/hauptform.h"
-#include "gui/report/berichtseingaben.h"
 #include "gui/report/drucken.h"
 
 #include <QTextDocument>
@@ -100,8 +99,8 @@ void Berichtsansichten::diagrammartenEintragen() {
 
 void Berichtsansichten::kopfFuellen(const Module1 &m, const Hauptform &h) {
     TextFischname2->setText(zielgehaltText(m, h.dezimaltrenner()));
-    TextFischname->setText(h.Fischarten->currentText());
-    TextSubstanz->setText(gewaehlteSubstanz(h));
+    TextFischname->setText(QString::fromStdString(h.berichtseingaben().Fischartname));
+    TextSubstanz->setText(h.gewaehlteSubstanz());
 }
 
 void Berichtsansichten::ergebnisSpaltenbreitenSetzen() {
@@ -115,7 +114,7 @@ void Berichtsansichten::diagrammZeichnen(Module1 &m, Hauptform &h) {
     const Diagrammart art = index == 0   ? Diagrammart::Belastung
                             : index == 1 ? Diagrammart::Zusammensetzung
                                          : Diagrammart::KeineAuswahl;
-    MSChart1->zeigen(diagrammzeichnen(m, berichtseingaben(h), art, h.dezimaltrenner()));
+    MSChart1->zeigen(diagrammzeichnen(m, h.berichtseingaben(), art, h.dezimaltrenner()));
 }
 
 QString textMitCrLf(const QPlainTextEdit &text) {
@@ -128,11 +127,6 @@ void setzeTextMitCrLf(QPlainTextEdit &text, const QString &inhalt) {
     QString t = inhalt;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.setPlainText(t);
-}
-
-QString gewaehlteSubstanz(const Hauptform &h) {
-    const QListWidgetItem *substanz = h.Schadstoffliste->currentItem();
-    return substanz ? substanz->text() : QString();
 }
 
 } // namespace tarvelin

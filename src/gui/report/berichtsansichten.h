@@ -64,7 +64,5 @@ protected:
 QString textMitCrLf(const QPlainTextEdit &text);
 /// Sets the text of a text view from lines ended by CR LF or LF.
 void setzeTextMitCrLf(QPlainTextEdit &text, const QString &inhalt);
-/// The main window's selected substance, empty without a selection.
-QString gewaehlteSubstanz(const Hauptform &h);
 
 } // namespace tarvelin

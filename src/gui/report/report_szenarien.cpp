@@ -10,7 +10,6 @@
 #include "gui/common/plattform.h"
 #include "gui/mainwindow/hauptform.h"
 #include "gui/mainwindow/infoscreen.h"
-#include "gui/report/berichtseingaben.h"
 #include "gui/report/tabellenanzeige.h"
 #include "gui/scenarios/reportsingle.h"
 #include "gui/scenarios/szenarioanalyse.h"
@@ -36,12 +35,6 @@ std::vector<Dateifehler> einmalJeText(const std::vector<Dateifehler> &fehler) {
     return einmal;
 }
 
-void faerben(QWidget *w, const QColor &farbe) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, farbe);
-    w->setPalette(p);
-}
-
 } // namespace
 
 void Report::verbindeSzenarien() {
@@ -55,45 +48,28 @@ void Report::verbindeSzenarien() {
 
 void Report::Tabellezeichnen() {
     Hauptform &h = m_h;
-    if (h.Fischfutter2->count() == 0) {
-        faerben(h.Label1, QColor(255, 0, 0));
-        Plattform::aktuell().info(QString::fromLatin1(MeldungKeineKomponenten));
-        faerben(h.Label1, QColor(0, 0, 0));
+    if (!h.komponentenGewaehlt())
         return;
-    }
 
     setBerichtText(QString());
     const auto breiten = szenarioSpaltenbreiten(AllScnErgebnis->widthTwips());
     AllScnErgebnis->setCols(4);
     for (int c = 0; c < 4; ++c)
         AllScnErgebnis->setColWidthTwips(c, breiten[std::size_t(c)]);
-    h.Ergebnis->hide();
-    h.ReportButton->hide();
+    h.ergebnisVerbergen();
 
-    const bool pc = h.Check1->isChecked();
-    const int fischmehl = h.Fischmehl->currentIndex();
-    const bool mrbd = h.Check2->isChecked();
-    const bool cc = h.Check4->isChecked();
-    const bool f = h.Check5->isChecked();
-    const auto zuruecksetzen = [&] {
-        h.Check1->setChecked(pc);
-        h.Fischmehl->setCurrentIndex(fischmehl);
-        h.Check2->setChecked(mrbd);
-        h.Check4->setChecked(cc);
-        h.Check5->setChecked(f);
-    };
+    const Zusatzkomponenten vorher = h.zusatzkomponenten();
+    const auto zuruecksetzen = [&] { h.setzeZusatzkomponenten(vorher); };
 
     // Each run ticks the main window's boxes (their change handlers run as for the user) and builds the model
     // from them; every run with fish meal uses the type selected now.
     const auto laden = [&h, this](const Szenario &s, const Berichtseingaben &) {
-        h.Check1->setChecked(s.PC);
-        h.Check4->setChecked(s.CC);
-        h.Check5->setChecked(s.F);
-        h.Check2->setChecked(s.MRBD);
+        h.setzeZusatzkomponenten({s.PC, s.CC, s.F, s.MRBD, -1});
         Laden(m_m, h.laufoptionen());
     };
-    const auto rechnen = [&h, this] { Rechnen(m_m, h.MinMax->currentIndex()); };
-    Szenariolauf lauf = alleSzenarienRechnen(m_m, berichtseingaben(h), h.dezimaltrenner(), laden, rechnen);
+    const Berichtseingaben eingaben = h.berichtseingaben();
+    const auto rechnen = [&eingaben, this] { Rechnen(m_m, eingaben.Kriteriumindex); };
+    Szenariolauf lauf = alleSzenarienRechnen(m_m, eingaben, h.dezimaltrenner(), laden, rechnen);
     // The model builder fills the chosen list's hidden lists.
     h.zeigeKomponentenlisten();
 
@@ -103,7 +79,7 @@ void Report::Tabellezeichnen() {
     setBerichtText(q(lauf.Bericht));
     if (!lauf.BerichtNeu.empty()) {
         RichTextBox1->setPlainText(q(lauf.RichText));
-        Szenarioanalyse::von(h).standardfenster().setBerichtNeuText(q(lauf.BerichtNeu));
+        h.szenarioanalyse().standardfenster().setBerichtNeuText(q(lauf.BerichtNeu));
     }
 
     if (lauf.AlleNull) {
@@ -160,10 +136,8 @@ void Report::Command3_Click() {
         Command3->setText(QStringLiteral("Back"));
         for (QPushButton *k : Command4)
             k->hide();
-        const QListWidgetItem *substanz = m_h.Schadstoffliste->currentItem();
-        Kopfzeilen =
-            q(kopfzeilen(substanz ? substanz->text().toStdString() : std::string(),
-                         Infoscreen::herstellerzeile().toStdString(), Infoscreen::versionsdatum(m_m).toStdString()));
+        Kopfzeilen = q(kopfzeilen(m_h.gewaehlteSubstanz().toStdString(), Infoscreen::herstellerzeile().toStdString(),
+                                  Infoscreen::versionsdatum(m_m).toStdString()));
         const Vollbericht v = vollberichtSchreiben(m_m, Kopfzeilen.toStdString(), Zusammenfassung.toStdString());
         setBerichtText(q(v.Bericht));
         Bericht->show();
@@ -187,13 +161,8 @@ void Report::Command4_Click(int Index) {
         return;
     const int r = Index + 1;
     Hauptform &h = m_h;
-    const Szenario s = szenario(r, h.Check2->text().toStdString());
-    h.Check1->setChecked(s.PC);
-    if (s.FischmehlindexDetails < h.Fischmehl->count())
-        h.Fischmehl->setCurrentIndex(s.FischmehlindexDetails);
-    h.Check2->setChecked(s.MRBD);
-    h.Check4->setChecked(s.CC);
-    h.Check5->setChecked(s.F);
+    const Szenario s = szenario(r, h.berichtseingaben().Check2Beschriftung);
+    h.setzeZusatzkomponenten({s.PC, s.CC, s.F, s.MRBD, s.FischmehlindexDetails});
 
     // A rerun belongs to the scenario analysis even after a single "Optimize" since the table was made: its
     // report goes to Report.txt and to this row's window, never into a single-run report.
@@ -204,7 +173,7 @@ void Report::Command4_Click(int Index) {
     setBerichtText(QString());
     Berichtschreiben();
 
-    Szenarioanalyse &analyse = Szenarioanalyse::von(h);
+    Szenarioanalyse &analyse = h.szenarioanalyse();
     ReportSingle &standard = analyse.standardfenster();
     standard.setBerichtNeuText(berichtNeu());
     auto *fenster = qobject_cast<ReportSingle *>(Szenarioberichte[std::size_t(Index)].data());

@@ -7,7 +7,6 @@
 #include "gui/common/handcursor.h"
 #include "gui/common/plattform.h"
 #include "gui/mainwindow/hauptform.h"
-#include "gui/report/berichtseingaben.h"
 #include "gui/report/drucken.h"
 #include "gui/report/tabellenanzeige.h"
 
@@ -97,7 +96,7 @@ QString Report::zielgehaltText() const {
 }
 
 QString Report::druckTitel() const {
-    return tarvelin::druckTitel(gewaehlteSubstanz(m_h), TextFischname->text(), m_m, m_h.dezimaltrenner());
+    return tarvelin::druckTitel(m_h.gewaehlteSubstanz(), TextFischname->text(), m_m, m_h.dezimaltrenner());
 }
 
 void Report::dateifehlerMelden(const std::vector<Dateifehler> &fehler) {
@@ -108,7 +107,7 @@ void Report::dateifehlerMelden(const std::vector<Dateifehler> &fehler) {
 // --- Writing the report -----------------------------------------------------------------------------------------
 
 void Report::Berichtschreiben() {
-    const Berichtseingaben e = berichtseingaben(m_h);
+    const Berichtseingaben e = m_h.berichtseingaben();
     const Berichtsergebnis r = berichtschreiben(m_m, e, m_h.dezimaltrenner(), berichtText().toStdString());
     setBerichtText(QString::fromStdString(r.Bericht));
     if (r.Einzellauf) {

@@ -3,7 +3,6 @@
 #include "core/database/module1.h"
 #include "core/report/ergebnistabelle.h"
 #include "gui/mainwindow/hauptform.h"
-#include "gui/report/berichtseingaben.h"
 #include "gui/report/drucken.h"
 #include "gui/report/tabellenanzeige.h"
 
@@ -61,7 +60,7 @@ void ReportSingle::Form_Load() {
 }
 
 void ReportSingle::Tabellezeichnen() {
-    tabelleZeigen(*ErgebnisGrid, ergebnistabelle(m_m, berichtseingaben(m_h), m_h.dezimaltrenner()));
+    tabelleZeigen(*ErgebnisGrid, ergebnistabelle(m_m, m_h.berichtseingaben(), m_h.dezimaltrenner()));
     ergebnisSpaltenbreitenSetzen();
 }
 
@@ -93,7 +92,7 @@ void ReportSingle::Drucken_Click() {
     if (!ErgebnisGrid->isHidden()) {
         QPrinter printer(QPrinter::HighResolution);
         // The title reads the main window's substance and the targets of the latest run.
-        const QString titel = druckTitel(gewaehlteSubstanz(m_h), TextFischname->text(), m_m, m_h.dezimaltrenner());
+        const QString titel = druckTitel(m_h.gewaehlteSubstanz(), TextFischname->text(), m_m, m_h.dezimaltrenner());
         if (druckerOhneDialog(printer, this))
             PrintGrid(printer, *ErgebnisGrid, 10, 15, 10, 10, titel, QString(), 0);
     } else if (!MSChart1->isHidden()) {

@@ -17,12 +17,6 @@ Szenarioanalyse::~Szenarioanalyse() {
     delete m_standard.data();
 }
 
-Szenarioanalyse &Szenarioanalyse::von(Hauptform &h) {
-    if (!h.Szenarioanalyse)
-        h.Szenarioanalyse = std::make_unique<Szenarioanalyse>(h.modul(), h);
-    return *static_cast<Szenarioanalyse *>(h.Szenarioanalyse.get());
-}
-
 Report &Szenarioanalyse::report() {
     if (!m_report) {
         // No owner window: the main window stays usable beside it and may come to the front.
@@ -31,10 +25,12 @@ Report &Szenarioanalyse::report() {
         m_report->setModal(false);
         m_report->verbindeSzenarien();
         m_report->Szenarioberichte = Szenarioberichte;
-        // A single run's driver empties this window's text before it builds the model.
-        m_h.SzenarioReport = m_report;
     }
     return *m_report;
+}
+
+Report *Szenarioanalyse::reportWennGeladen() const {
+    return m_report;
 }
 
 ReportSingle &Szenarioanalyse::standardfenster() {

@@ -24,13 +24,10 @@ public:
     Szenarioanalyse(Module1 &m, Hauptform &h);
     ~Szenarioanalyse() override;
 
-    /// The main window's instance, made on first use.
-    static Szenarioanalyse &von(Hauptform &h);
-
     /// The scenario report window, made (not shown) when there is none.
     Report &report();
     /// The scenario report window while it exists, else null.
-    Report *reportWennGeladen() const { return m_report; }
+    Report *reportWennGeladen() const;
     /// The default detail window, never shown; made on first use.
     ReportSingle &standardfenster();
     /// A new detail window for a scenario row: loaded (set up from the latest run), not yet shown, and gone
