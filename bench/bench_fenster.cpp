@@ -204,7 +204,8 @@ int main(int argc, char **argv) {
         }
         std::sort(zeiten.begin(), zeiten.end());
         const double median = zeiten[zeiten.size() / 2];
-        std::printf("%-62s %7.1f ms  ratio %.2f\n", messung.was, median, median / BudgetMs);
+        std::printf("%-62s %7.1f ms (best %6.1f ms)  ratio %.2f\n", messung.was, median, zeiten.front(),
+                    median / BudgetMs);
         ueberBudget += median > BudgetMs ? 1 : 0;
     }
     std::printf("%d of the waits over the budget\n", ueberBudget);
