@@ -5,7 +5,7 @@
 #include "core/database/module1.h"
 #include "core/optimizer/kontrollsimplex.h"
 #include "core/optimizer/laden.h"
-#include "core/optimizer/rechnen.h"
+#include "core/optimizer/tableauverfahren.h"
 
 #include <benchmark/benchmark.h>
 #include <glpk.h>

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Sets up what a fresh Debian 12 machine lacks, builds Tarvelin, then runs the program or the tests.
 #   bash scripts/tarvelin.sh run     build and start the program on a working copy of the example data
-#   bash scripts/tarvelin.sh test    build and run every test, also in a sanitizer build
+#   bash scripts/tarvelin.sh test    check the format, build and run every test, also in a sanitizer build
 #   bash scripts/tarvelin.sh bench   build and run the benchmarks
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$(pwd)
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
-          libgl-dev libglpk-dev poppler-utils unrtf libbenchmark-dev fp-utils fonts-dejavu-core)
+          libgl-dev libglpk-dev poppler-utils unrtf libbenchmark-dev fp-utils fonts-dejavu-core clang-format)
 
 setup() {
     local missing=()
@@ -22,6 +22,11 @@ setup() {
         $sudo apt-get update -qq
         DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
     fi
+}
+
+# Every tracked source file is formatted as the repository's .clang-format says.
+format_check() {
+    git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 }
 
 build() {
@@ -55,6 +60,7 @@ case "$cmd" in
         ;;
     test)
         setup
+        format_check
         build release
         ctest --preset release
         build asan

@@ -6,7 +6,7 @@
 #include "core/database/module1.h"
 #include "core/database/referenzdateien.h"
 #include "core/optimizer/laden.h"
-#include "core/optimizer/rechnen.h"
+#include "core/optimizer/tableauverfahren.h"
 #include "glpkmodell.h"
 
 #include <QtTest>

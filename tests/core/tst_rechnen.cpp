@@ -1,6 +1,6 @@
 #include "core/database/module1.h"
 #include "core/optimizer/kontrollsimplex.h"
-#include "core/optimizer/rechnen.h"
+#include "core/optimizer/tableauverfahren.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The optimizer against GLPK on many random problems of the program's own shape, ordinary and degenerate.
 #include "core/database/module1.h"
 #include "core/optimizer/kontrollsimplex.h"
-#include "core/optimizer/rechnen.h"
+#include "core/optimizer/tableauverfahren.h"
 
 #include <QtTest>
 

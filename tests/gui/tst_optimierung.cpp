@@ -164,14 +164,42 @@ private slots:
         QCOMPARE(m_m->Modell.Rueckstandssumme, 0.0);
     }
 
-    void gewaehlteFischmehlsorteGilt() {
-        starte();
+    void fischmehlsorte_data() {
+        QTest::addColumn<bool>("einfach");
+        QTest::addColumn<bool>("abbrechen");
+        QTest::addColumn<int>("sorte");
+        QTest::addColumn<double>("lipid");
+        QTest::addColumn<double>("protein");
+        // The full layout hides the box: every run uses type 2 (68 % protein, 9.5 % lipid) and shows it.
+        QTest::newRow("full layout, type 0 selected") << false << false << 2 << 9.5 << 68.0;
+        // The simple layout shows the box: the selected type counts, also the one the editor's Cancel selects.
+        QTest::newRow("simple layout, type 0 selected") << true << false << 0 << 10.0 << 70.0;
+        QTest::newRow("simple layout, after the editor's Cancel") << true << true << 1 << 8.0 << 65.0;
+    }
+    void fischmehlsorte() {
+        QFETCH(bool, einfach);
+        QFETCH(bool, abbrechen);
+        QFETCH(int, sorte);
+        QFETCH(double, lipid);
+        QFETCH(double, protein);
+        starte(einfach);
         waehleSubstanz("Worked");
-        alleWaehlen();
-        kind<QComboBox>(*m_h, "Fischmehl")->setCurrentIndex(0);
+        if (!einfach)
+            alleWaehlen();
+        auto *fischmehl = kind<QComboBox>(*m_h, "Fischmehl");
+        fischmehl->setCurrentIndex(0);
+        if (abbrechen) {
+            kind<QPushButton>(*m_h, "Edit")->click();
+            QVERIFY(m_h->editorOffen());
+            kind<QPushButton>(*m_h, "Abbrechen")->click();
+            QVERIFY(!m_h->editorOffen());
+        }
         kind<QPushButton>(*m_h, "Optimierung")->click();
-        QCOMPARE(m_m->Modell.Koeffizienten.wert(1, 4), 10.0);
-        QCOMPARE(m_m->Modell.Koeffizienten.wert(2, 4), 70.0);
+        QVERIFY((*m_p)->infos.isEmpty());
+        QCOMPARE(fischmehl->currentIndex(), sorte);
+        QCOMPARE(m_m->Modell.Koeffizienten.wert(1, 4), lipid);
+        QCOMPARE(m_m->Modell.Koeffizienten.wert(2, 4), protein);
+        QVERIFY(!kind<QTextEdit>(*m_h, "Ergebnis")->isHidden());
     }
 
     void einfachesLayoutNimmtAlleVerfuegbaren() {

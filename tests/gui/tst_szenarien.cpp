@@ -1,3 +1,4 @@
+#include "core/common/zahlen.h"
 #include "core/database/module1.h"
 #include "gui/common/raster.h"
 #include "gui/mainwindow/hauptform.h"
@@ -659,7 +660,8 @@ private slots:
         QVERIFY(kind<QCheckBox>(*f, "Check2")->isChecked());
         QVERIFY(!kind<QCheckBox>(*f, "Check4")->isChecked());
         QVERIFY(!kind<QCheckBox>(*f, "Check5")->isChecked());
-        QCOMPARE(kind<QComboBox>(*f, "Fischmehl")->currentIndex(), 0);
+        // Row 2 sets fish meal 0; the single run's driver sets the full layout's fish meal back to entry 2.
+        QCOMPARE(kind<QComboBox>(*f, "Fischmehl")->currentIndex(), 2);
         QVERIFY(kind<QTextEdit>(*f, "Ergebnis")->isHidden());
         ReportSingle *d = f.detail(2);
         QVERIFY(d && d->isVisible());
@@ -708,6 +710,51 @@ private slots:
         QVERIFY(d->berichtNeuText().contains("Tarvelin concerning Beta"));
         QCOMPARE(d->TextSubstanz->text(), QStringLiteral("Beta"));
         QCOMPARE(d->ErgebnisGrid->textMatrix(1, 1), QStringLiteral("Wheat (mix)"));
+    }
+
+    void fischmehlImVollenLayout() {
+        // On the shipped data the fish-meal type changes the results (type 0 gives 2.463 here). "Details" of
+        // row 1 sets type 0 for its rerun; afterwards "Optimize" and "Optimize all Scenarios" give what they gave
+        // before, and every row's "Details" agrees with its table cell.
+        m_daten.reset();
+        m_daten = std::make_unique<Testdaten>(QStringLiteral(TARVELIN_INPUT_DIR));
+        QVERIFY2(m_daten->fehler().isEmpty(), qPrintable(m_daten->fehler()));
+        TestPlattform::Installiert p;
+        Fenster f(Alpha);
+        auto *optimieren = kind<QPushButton>(*f, "Optimierung");
+        auto *alleSzenarien = kind<QPushButton>(*f, "Optimierung2");
+        auto *fischmehl = kind<QComboBox>(*f, "Fischmehl");
+        auto *ergebnis = kind<QTextEdit>(*f, "Ergebnis");
+
+        optimieren->click();
+        const QString zeile = ergebnis->toPlainText();
+        QCOMPARE(zeile, "Maximum content dietary burden based on " + f->gewaehlteSubstanz() + " is " + f.zahl("2.489") +
+                            " mg/kg.");
+        alleSzenarien->click();
+        const QStringList tabelle = spalte(f.tabelle(), 2);
+
+        const char *kaesten[] = {"Check1", "Check2", "Check4", "Check5"};
+        QList<bool> vorher;
+        for (const char *k : kaesten)
+            vorher << kind<QCheckBox>(*f, k)->isChecked();
+        f.report()->Command4[0]->click();
+        QCOMPARE(fischmehl->currentIndex(), 2);
+        // The rerun leaves row 1's boxes on the window; the boxes come back, the hidden fish-meal box cannot.
+        for (int i = 0; i < 4; ++i)
+            kind<QCheckBox>(*f, kaesten[i])->setChecked(vorher[i]);
+        optimieren->click();
+        QCOMPARE(ergebnis->toPlainText(), zeile);
+        alleSzenarien->click();
+        QCOMPARE(spalte(f.tabelle(), 2), tabelle);
+        for (int r = 1; r <= 16; ++r) {
+            if (tabelle[r - 1] == QStringLiteral("-"))
+                continue;
+            f.report()->Command4[std::size_t(r - 1)]->click();
+            QCOMPARE(QString::fromStdString(formatMuster(f.m.Ergebnis.Zielwert, 3, f->dezimaltrenner())),
+                     tabelle[r - 1]);
+            QVERIFY(f.detail(r) && f.detail(r)->berichtNeuText().contains(tabelle[r - 1] + " mg/kg"));
+        }
+        QVERIFY(p->infos.isEmpty());
     }
 
     void detailsNachEinzellauf() {

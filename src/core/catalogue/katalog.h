@@ -69,7 +69,6 @@ public:
     /// separator and a blank after them, the IFN code with a blank after it.
     Katalog(const Module1 &m, char trenner);
 
-    const Katalogtexte &zellen() const { return m_zellen; }
     /// The number of grid rows, header included.
     int zeilen() const { return static_cast<int>(m_zellen.size()); }
     int datenzeilen() const { return zeilen() - 1; }

@@ -28,8 +28,6 @@ public:
     T wert(std::size_t i) const { return i < m_daten.size() ? m_daten[i] : T{}; }
 
     std::size_t kapazitaet() const { return m_kapazitaet; }
-    std::size_t belegt() const { return m_daten.size(); }
-    void setzeKapazitaet(std::size_t k) { m_kapazitaet = k; }
     /// Zero every entry from `von` up to what was ever written (used where a Part clears a table).
     void leeren(std::size_t von = 0) {
         for (std::size_t i = von; i < m_daten.size(); ++i)
@@ -70,10 +68,6 @@ public:
 
     std::size_t zeilenKapazitaet() const { return m_zeilenKap; }
     std::size_t spaltenKapazitaet() const { return m_spaltenKap; }
-    void setzeKapazitaet(std::size_t zeilen, std::size_t spalten) {
-        m_zeilenKap = zeilen;
-        m_spaltenKap = spalten;
-    }
     /// Zero every entry that was ever written.
     void leeren() {
         for (auto &spalte : m_spalten)

@@ -2,6 +2,7 @@
 
 #include "core/common/tabelle.h"
 #include "core/database/listeneintraege.h"
+#include "core/database/programminfo.h"
 #include "core/optimizer/optimierungsmodell.h"
 #include "core/report/diagrammdaten.h"
 
@@ -73,7 +74,7 @@ struct Module1 {
     std::filesystem::path Datenpfad;
     std::filesystem::path Startverzeichnis;
     std::filesystem::path Berichtspfad;
-    std::string Versionsdatum = "08-Mar-2018";
+    std::string Versionsdatum = Erstellungsdatum;
     std::string Versionsnummer = std::to_string(TARVELIN_VERSION_MAJOR) + "." + std::to_string(TARVELIN_VERSION_MINOR) +
                                  "." + std::to_string(TARVELIN_VERSION_PATCH);
 };

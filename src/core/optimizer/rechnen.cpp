@@ -2,6 +2,7 @@
 
 #include "core/database/module1.h"
 #include "core/optimizer/kontrollsimplex.h"
+#include "core/optimizer/tableauverfahren.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "core/optimizer/optimierungsmodell.h"
-
-#include <vector>
-
 namespace tarvelin {
 
 struct Module1;
@@ -13,36 +9,9 @@ inline constexpr int KriteriumMaximum = 0;
 inline constexpr int KriteriumMinimum = 1;
 
 /// Solves the model of the latest `Laden` for the criterion and writes `m.Ergebnis`. The tableau method
-/// below gives the answer; a second, independent simplex checks it, and its own answer stands wherever the
-/// tableau's composition misses a constraint or the optimum, or where the tableau finds none. Where the check
+/// (tableauverfahren.h) gives the answer; a second, independent simplex checks it, and its own answer stands wherever
+/// the tableau's composition misses a constraint or the optimum, or where the tableau finds none. Where the check
 /// itself gives no answer (data that are not numbers), the run is not solvable.
 void Rechnen(Module1 &m, int MinMax);
-
-/// The tableau method alone, writing `m.Ergebnis` from its answer without the check.
-void RechnenUngeprueft(Module1 &m, int MinMax);
-
-/// What the tableau method found, before the check.
-struct Tableauergebnis {
-    bool Loesbar = false;
-    bool KeinePivotzeile = false;       ///< stopped because a ratio test found no row
-    std::vector<double> Ergebnisanteil; ///< indexed by tableau column (1..2n + 3), % of the diet
-    double Zielwert = 0.0;
-};
-
-/// The tableau method on the model: identity matrix, starting tableau, phase 1 and phase 2, with the
-/// solver's work tables in `s`. Copies the residue row into `rueckstandswerte`.
-Tableauergebnis RechnenMitTableau(const Optimierungsmodell &modell, int MinMax, Simplextabellen &s,
-                                  Tabelle1<double> &rueckstandswerte);
-
-// The steps of the tableau method, exposed for tests.
-void ErstelleEinheitsmatrix(Simplextabellen &s, int n);
-void ErstelleSimplextableau1(const Optimierungsmodell &modell, Simplextabellen &s, Tabelle1<double> &rueckstandswerte);
-/// One pivot of phase 1 on column `spalte`; false when the ratio test finds no row.
-bool Pivotsuche(Simplextabellen &s, int n, int spalte);
-/// One pivot of phase 2 on column `spalte` (minimum and maximum pivot alike); false when no row qualifies.
-bool PivotsucheMin(Simplextabellen &s, int n, int spalte);
-bool Pivotsuche2(Simplextabellen &s, int n, int spalte);
-void Hilfsproblemloesen(Simplextabellen &s, int n, int MinMax, Tableauergebnis &ergebnis);
-void ErstelleSimplextableau2(Simplextabellen &s, int n, int MinMax, Tableauergebnis &ergebnis);
 
 } // namespace tarvelin

@@ -1,6 +1,7 @@
 #include "core/report/berichtstext.h"
 
 #include "core/common/zahlen.h"
+#include "core/database/futtermitteldatei.h"
 #include "core/database/module1.h"
 
 #include <cstddef>
@@ -31,11 +32,7 @@ std::string kriteriumText(int kriteriumindex) {
 }
 
 std::string artName(const std::string &kode) {
-    if (kode == "0")
-        return "STMR";
-    if (kode == "1")
-        return "STMR-P";
-    return {};
+    return kode == "0" ? artName(0) : kode == "1" ? artName(1) : std::string();
 }
 
 std::vector<Extrazeile> extrazeilen(int n, int m, bool check1, bool check4, bool check5) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/database/programminfo.h"
+
 #include <string>
 #include <vector>
 
@@ -27,8 +29,8 @@ struct Berichtseingaben {
     bool Check5 = true;                        ///< oil (F) ticked
     bool Check2 = true;                        ///< MRBD ticked
     std::string Check2Beschriftung = MRBDBeschriftung;
-    std::string Herstellerzeile;               ///< the start screen's maker-and-location line
-    std::string Versionsdatum = "08-Mar-2018"; ///< the start screen's date label
+    std::string Herstellerzeile;                  ///< the start screen's maker-and-location line
+    std::string Versionsdatum = Erstellungsdatum; ///< the start screen's date label
 };
 
 /// The criterion list's entry for an index: 0 "Maximum content", otherwise "Minimum content".

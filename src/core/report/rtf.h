@@ -14,6 +14,6 @@ namespace tarvelin {
 std::string rtfDokument(std::string_view text);
 
 /// Writes `rtfDokument(text)` to the file, replacing it; the error names the file.
-Dateiergebnis rtfSchreiben(const std::filesystem::path &pfad, std::string_view text);
+[[nodiscard]] Dateiergebnis rtfSchreiben(const std::filesystem::path &pfad, std::string_view text);
 
 } // namespace tarvelin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/fehler.h"
+#include "core/optimizer/meldungen.h"
 #include "core/report/berichtstext.h"
 #include "core/report/ergebnistabelle.h"
 
@@ -23,11 +24,6 @@
 namespace tarvelin {
 
 struct Module1;
-
-inline constexpr const char *MeldungKeineKomponenten = "Please add components.";
-inline constexpr const char *MeldungSzenarienAlleNull =
-    "Values of pollutants are possiblibly all zero. Check the pollutants value and try again.";
-inline constexpr const char *MeldungUnloesbar = "The problem is not solvable. Add more or try different components.";
 
 /// One of the sixteen runs of the scenario analysis: block b = 1..8 chooses the extras, MRBD is off in the
 /// odd and on in the even run of a block.

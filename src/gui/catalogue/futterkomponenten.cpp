@@ -4,11 +4,12 @@
 #include "core/database/module1.h"
 #include "gui/catalogue/katalogdruck.h"
 #include "gui/catalogue/katalogteile.h"
+#include "gui/common/dezimaltrenner.h"
 #include "gui/common/handcursor.h"
+#include "gui/common/hervorhebung.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QVBoxLayout>
 
 namespace tarvelin {
@@ -26,8 +27,6 @@ const char *const Koepfe[] = {"Category",
                               "Residue input value",
                               "Residue value (mg/kg)"};
 constexpr int Spalten = 10;
-
-const QColor Gruen(0, 255, 0);
 
 } // namespace
 
@@ -93,8 +92,7 @@ Futterkomponenten::Futterkomponenten(const Module1 &m, int substanz, const QStri
 }
 
 void Futterkomponenten::zeigen(const Module1 &m, int substanz, QWidget *eltern, const QStringList &artNamen) {
-    const QString punkt = QLocale::system().decimalPoint();
-    Futterkomponenten fenster(m, substanz, artNamen, punkt == QStringLiteral(",") ? ',' : '.', eltern);
+    Futterkomponenten fenster(m, substanz, artNamen, systemDezimaltrenner(), eltern);
     fenster.exec();
 }
 
@@ -149,7 +147,7 @@ void Futterkomponenten::Form_Load(const Module1 &m, int substanz, const QStringL
 
 void Futterkomponenten::Go3_Click() {
     auto *g = Kompomenteneigenschaften;
-    trefferMarkieren(*g, Suche3->text(), 0, 1, Gruen);
+    trefferMarkieren(*g, Suche3->text(), 0, 1);
     const int n = g->rows() - 1;
     if (n >= 1)
         g->setCurrentCell(n, 1);

@@ -33,16 +33,6 @@ void tabelleKopieren(Raster &g) {
         g.setCurrentCell(g.rows() - 1, g.cols() - 1);
 }
 
-void trefferMarkieren(Raster &g, const QString &suche, int ersteSpalte, int letzteSpalte, const QColor &farbe) {
-    for (int r = 1; r < g.rows(); ++r) {
-        for (int c = ersteSpalte; c <= letzteSpalte; ++c) {
-            const QString t = g.textMatrix(r, c);
-            const bool treffer = !t.isEmpty() && t.contains(suche, Qt::CaseInsensitive);
-            g.setCellBackColor(r, c, treffer ? farbe : g.backColor());
-        }
-    }
-}
-
 bool istEscOderEnter(const QKeyEvent &e) {
     const int code = tastencode(e);
     return code == Taste::Esc || code == Taste::Enter;

@@ -23,10 +23,6 @@ int anteil(int breite, double teiler);
 /// Copies the grid's clipboard text, after clearing the clipboard; with data rows, the last cell becomes current.
 void tabelleKopieren(Raster &g);
 
-/// Marks the cells of columns `ersteSpalte` to `letzteSpalte` in every data row whose text holds `suche`
-/// (ignoring case) with `farbe`; every other cell of those columns gets the grid's background back.
-void trefferMarkieren(Raster &g, const QString &suche, int ersteSpalte, int letzteSpalte, const QColor &farbe);
-
 /// Esc and Enter, which the catalogue windows swallow so that neither closes the dialog.
 bool istEscOderEnter(const QKeyEvent &e);
 } // namespace tarvelin

@@ -3,7 +3,9 @@
 #include "core/database/module1.h"
 #include "gui/catalogue/katalogdruck.h"
 #include "gui/catalogue/katalogteile.h"
+#include "gui/common/dezimaltrenner.h"
 #include "gui/common/handcursor.h"
+#include "gui/common/hervorhebung.h"
 #include "gui/common/plattform.h"
 #include "gui/common/tastencodes.h"
 #include "gui/common/twips.h"
@@ -12,7 +14,6 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QVBoxLayout>
 
 namespace tarvelin {
@@ -22,8 +23,6 @@ namespace {
 QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
-
-const QString GruenerHintergrund = QStringLiteral("background-color: rgb(0, 255, 0);");
 
 } // namespace
 
@@ -106,9 +105,7 @@ Komponentenliste::Komponentenliste(Module1 &m, char trenner, QWidget *parent)
 }
 
 void Komponentenliste::bearbeiten(Module1 &m, QWidget *eltern) {
-    const QString punkt = QLocale::system().decimalPoint();
-    const char trenner = punkt == QStringLiteral(",") ? ',' : '.';
-    Komponentenliste fenster(m, trenner, eltern);
+    Komponentenliste fenster(m, systemDezimaltrenner(), eltern);
     fenster.exec();
 }
 
@@ -155,7 +152,7 @@ bool Komponentenliste::zurueckschreiben() {
             m_katalog.setzeText(r, c, g->textMatrix(r, c).toStdString());
     const auto fehler = m_katalog.uebernehmen(m_m);
     for (const auto &z : fehler)
-        g->setCellBackColor(z.zeile, z.spalte, markierung());
+        g->setCellBackColor(z.zeile, z.spalte, hervorhebung());
     return fehler.empty();
 }
 
@@ -218,7 +215,7 @@ void Komponentenliste::Loeschen_Click() {
 
 void Komponentenliste::go2_Click() {
     auto *g = Kompomenteneigenschaften;
-    trefferMarkieren(*g, Suche2->text(), Katalogspalte::Kategorie, Katalogspalte::IFN, markierung());
+    trefferMarkieren(*g, Suche2->text(), Katalogspalte::Kategorie, Katalogspalte::IFN);
     if (g->rows() > 1)
         g->setCurrentCell(g->rows() - 1, Katalogspalte::IFN);
 }
@@ -239,7 +236,7 @@ void Komponentenliste::platziere_KategorieCombo() {
     KategorieCombo->move(twips(inTwips(g->x()) + g->cellLeftTwips() + 15),
                          twips(inTwips(g->y()) + g->cellTopTwips() + 15));
     KategorieCombo->resize(twips(g->cellWidthTwips()), KategorieCombo->sizeHint().height());
-    KategorieCombo->setStyleSheet(GruenerHintergrund);
+    KategorieCombo->setStyleSheet(gruenerHintergrundStil());
 }
 
 void Komponentenliste::platziere_EingabeText() {
@@ -249,7 +246,7 @@ void Komponentenliste::platziere_EingabeText() {
     EingabeText->setGeometry(twips(inTwips(g->x()) + g->cellLeftTwips() + 15),
                              twips(inTwips(g->y()) + g->cellTopTwips() + 15), twips(g->cellWidthTwips()),
                              twips(g->cellHeightTwips()));
-    EingabeText->setStyleSheet(GruenerHintergrund);
+    EingabeText->setStyleSheet(gruenerHintergrundStil());
     EingabeText->setSelection(0, static_cast<int>(EingabeText->text().size()));
     EingabeText->setFocus();
 }

@@ -43,7 +43,6 @@ public:
     QLineEdit *EingabeText = nullptr;       ///< the text editor laid over a cell of columns 1 to 8
 
     /// The colour of invalid cells, search hits and placed editors.
-    static QColor markierung() { return QColor(0, 255, 0); }
 
 public slots:
     void Command2_Click();

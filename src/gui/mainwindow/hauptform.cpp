@@ -6,6 +6,7 @@
 #include "core/database/referenzdateien.h"
 #include "gui/catalogue/futterkomponenten.h"
 #include "gui/catalogue/komponentenliste.h"
+#include "gui/common/dezimaltrenner.h"
 #include "gui/common/plattform.h"
 #include "gui/common/twips.h"
 #include "gui/mainwindow/ueber.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLocale>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -73,12 +73,6 @@ QPixmap hilfeBild(int pixel) {
 
 void setzen(QWidget *w, int links, int oben, int breite, int hoehe) {
     w->setGeometry(twips(links), twips(oben), twips(breite), twips(hoehe));
-}
-void links(QWidget *w, int t) {
-    w->move(twips(t), w->y());
-}
-void oben(QWidget *w, int t) {
-    w->move(w->x(), twips(t));
 }
 
 /// Makes the widget list show exactly `texte`; entries in front that already match stay (with their
@@ -409,8 +403,7 @@ void Hauptform::baueMenues() {
 }
 
 char Hauptform::dezimaltrenner() const {
-    const QString p = QLocale::system().decimalPoint();
-    return p.size() == 1 && p.at(0).unicode() < 128 ? static_cast<char>(p.at(0).unicode()) : '.';
+    return systemDezimaltrenner();
 }
 
 int Hauptform::substanzIndex() const {
@@ -487,25 +480,25 @@ void Hauptform::einfachesLayout() {
     for (QWidget *w : std::initializer_list<QWidget *>{Fischfutter2, alle_rein, alle_raus, Rein, raus, Label31})
         w->hide();
     resize(twips(9000), height());
-    links(Fischfutter1, 4000);
+    setzeLinks(Fischfutter1, 4000);
     // The list keeps clear of the Optimize button and the result line beside it.
     Fischfutter1->resize(twips(2800), Fischfutter1->height());
-    links(Command1, 4000);
-    links(FischmehlCaption, 4000);
-    oben(FischmehlCaption, 3050);
-    links(Fischmehl, 4000);
-    oben(Fischmehl, 3400);
-    links(Label1, 4000);
-    links(Optimierung, 7000);
-    oben(Optimierung, 600);
-    links(ReportButton, 7000);
-    oben(ReportButton, 2880);
-    links(Ergebnis, 7000);
-    oben(Ergebnis, 1440);
+    setzeLinks(Command1, 4000);
+    setzeLinks(FischmehlCaption, 4000);
+    setzeOben(FischmehlCaption, 3050);
+    setzeLinks(Fischmehl, 4000);
+    setzeOben(Fischmehl, 3400);
+    setzeLinks(Label1, 4000);
+    setzeLinks(Optimierung, 7000);
+    setzeOben(Optimierung, 600);
+    setzeLinks(ReportButton, 7000);
+    setzeOben(ReportButton, 2880);
+    setzeLinks(Ergebnis, 7000);
+    setzeOben(Ergebnis, 1440);
     Ergebnis->resize(twips(1900), Ergebnis->height());
-    links(Ende, 7000);
-    links(Image1, 7840);
-    links(Fischarten, 4000);
+    setzeLinks(Ende, 7000);
+    setzeLinks(Image1, 7840);
+    setzeLinks(Fischarten, 4000);
     MenuEdit->menuAction()->setVisible(false);
     restore->setVisible(false);
     Image6->hide();

@@ -262,8 +262,6 @@ private:
     void baueMenues();
 
     // The editor's layouts (substanzeditor.cpp).
-    /// The name of a value kind as the grid shows it: the kind combo's entry.
-    QString artName(int code) const;
     /// Leaving the editor's simple-mode rows: they come after the others and win over them.
     void einfacheModusRueckkehr(bool fertig);
     /// The editor layout: grid, name box and search in place of the component lists, options and buttons.

@@ -1,10 +1,9 @@
 #include "gui/mainwindow/hauptform.h"
 
-#include "core/common/zahlen.h"
 #include "core/database/module1.h"
-#include "core/optimizer/laden.h"
+#include "core/optimizer/einzellauf.h"
+#include "core/optimizer/meldungen.h"
 #include "core/optimizer/rechnen.h"
-#include "core/scenarios/szenarien.h"
 #include "gui/common/plattform.h"
 #include "gui/report/reportfenster.h"
 #include "gui/scenarios/szenarioanalyse.h"
@@ -78,30 +77,17 @@ void Hauptform::Optimierung_Click() {
 }
 
 bool Hauptform::EinfacheOptimierung() {
-    // In the simple layout every available component takes part.
-    if (m_m.EinfacherModus) {
-        const Listeneintraege &verfuegbar = m_m.Fischfutter1;
-        Listeneintraege &gewaehlt = m_m.Fischfutter2;
-        for (std::size_t i = 0; i < verfuegbar.size(); ++i) {
-            if (i < gewaehlt.size()) {
-                gewaehlt.texte[i] = verfuegbar.texte[i];
-                gewaehlt.commodity[i] = verfuegbar.commodity[i];
-                gewaehlt.kategorie[i] = verfuegbar.kategorie[i];
-                gewaehlt.artSchadstoffwert[i] = verfuegbar.artSchadstoffwert[i];
-            } else {
-                gewaehlt.anhaengen(verfuegbar.texte[i], verfuegbar.commodity[i], verfuegbar.kategorie[i],
-                                   verfuegbar.artSchadstoffwert[i]);
-            }
-        }
-        zeigeKomponentenlisten();
-    }
-
-    MinMax->setCurrentIndex(Option1->isChecked() ? KriteriumMinimum : KriteriumMaximum);
+    const int kriterium = Option1->isChecked() ? KriteriumMinimum : KriteriumMaximum;
+    MinMax->setCurrentIndex(kriterium);
     Fischarten->setCurrentIndex(Option3->isChecked() ? 0 : 1);
-    // The fish meal is the type selected in the fish-meal box: the simple layout offers that choice, and a
-    // result for a fish meal the user did not pick would be misleading.
+    // The full layout hides the fish-meal box: its runs use entry 2, and the box shows it, so that a scenario
+    // run after a "Details" rerun finds entry 2 again. The simple layout uses the type the user picked.
+    Fischmehl->setCurrentIndex(einzellaufFischmehlsorte(m_m, Fischmehl->currentIndex()));
 
-    if (m_m.Fischfutter2.empty()) {
+    const Einzellauf lauf = einfacheOptimierung(m_m, laufoptionen(), kriterium, dezimaltrenner());
+    // The simple mode's copy and the model builder changed the chosen list and its hidden data.
+    zeigeKomponentenlisten();
+    if (lauf.Ausgang == Einzellaufausgang::KeineKomponenten) {
         komponentenGewaehlt();
         ergebnisVerbergen();
         return false;
@@ -110,43 +96,21 @@ bool Hauptform::EinfacheOptimierung() {
     Ergebnis->clear();
     if (Report *szenarioReport = m_szenarioanalyse ? m_szenarioanalyse->reportWennGeladen() : nullptr)
         szenarioReport->setBerichtText(QString());
-
-    Laden(m_m, laufoptionen());
-    zeigeKomponentenlisten(); // the model builder filled the chosen list's hidden data
-    if (m_m.Modell.Rueckstandssumme == 0.0) {
-        Plattform::aktuell().info(QStringLiteral("The residue values of substances are possiblibly all zero. "
-                                                 "Check the pollutants value and try again."));
+    if (!lauf.geloest())
+        Plattform::aktuell().info(QString::fromLatin1(lauf.Meldung));
+    if (lauf.Ergebniszeile.empty()) {
         ergebnisVerbergen();
-        return false;
+        return lauf.geloest();
     }
 
-    Rechnen(m_m, MinMax->currentIndex());
-    if (!m_m.Ergebnis.Loesbar) {
-        Plattform::aktuell().info(QStringLiteral("The problem is not solvable. Add more or try different components."));
-        ergebnisVerbergen();
-        return false;
-    }
-
-    if (m_m.AlleSzenarien) {
-        ergebnisVerbergen();
-        return true;
-    }
-
-    const double wert = m_m.Ergebnis.Zielwert;
-    const QString name = substanzIndex() >= 0 && substanzIndex() < static_cast<int>(m_m.Schadstoffnamen.size())
-                             ? QString::fromStdString(m_m.Schadstoffnamen[static_cast<std::size_t>(substanzIndex())])
-                             : QString();
-    const QString zeile = MinMax->currentText() + QStringLiteral(" dietary burden based on ") + name +
-                          QStringLiteral(" is ") + QString::fromStdString(formatMuster(wert, 3, dezimaltrenner())) +
-                          QStringLiteral(" mg/kg.");
     Ergebnis->show();
     Ergebnis->setFocus();
-    Ergebnis->setPlainText(zeile);
+    Ergebnis->setPlainText(QString::fromStdString(lauf.Ergebniszeile));
     QTextCursor c(Ergebnis->document());
     c.select(QTextCursor::Document);
     QTextCharFormat f;
     f.setFontWeight(QFont::Bold);
-    f.setForeground(wert > 0.1 ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    f.setForeground(lauf.UeberGrenzwert ? QColor(255, 0, 0) : QColor(0, 0, 0));
     c.mergeCharFormat(f);
     ReportButton->show();
     return true;

@@ -1,8 +1,10 @@
 #include "gui/mainwindow/hauptform.h"
 
 #include "core/common/zahlen.h"
+#include "core/database/futtermitteldatei.h"
 #include "core/database/module1.h"
 #include "core/database/substanzen.h"
+#include "gui/common/hervorhebung.h"
 #include "gui/common/plattform.h"
 #include "gui/common/twips.h"
 #include "gui/mainwindow/substanzeditor_tasten.h"
@@ -26,46 +28,28 @@ void zeigen(std::initializer_list<QWidget *> ws, bool sichtbar) {
             w->setVisible(sichtbar);
 }
 
-void links(QWidget *w, int t) {
-    if (w)
-        w->move(twips(t), w->y());
-}
-
-void oben(QWidget *w, int t) {
-    if (w)
-        w->move(w->x(), twips(t));
-}
-
-void fensterbreite(QWidget *w, int t) {
-    w->resize(twips(t), w->height());
-}
-
 } // namespace
-
-QString Hauptform::artName(int code) const {
-    return ArtSchadstoffwertCombo->itemText(code);
-}
 
 void Hauptform::einfacheModusRueckkehr(bool fertig) {
     zeigen({Fischmehl, FischmehlCaption}, true);
     Fischmehl->setCurrentIndex(1);
     zeigen({Check1, Check2, Optimierung2, Fischfutter2, alle_rein, alle_raus, Rein, raus, Label31}, false);
-    links(Optimierung, 7000);
-    oben(Optimierung, 600);
-    links(Image1, 7840);
-    links(Ende, 7000);
-    fensterbreite(this, 9000);
+    setzeLinks(Optimierung, 7000);
+    setzeOben(Optimierung, 600);
+    setzeLinks(Image1, 7840);
+    setzeLinks(Ende, 7000);
+    setzeBreite(this, 9000);
     for (QWidget *w : {static_cast<QWidget *>(Fischfutter1), static_cast<QWidget *>(Command1),
                        static_cast<QWidget *>(Label1), static_cast<QWidget *>(Fischarten)})
-        links(w, 4000);
-    links(FischmehlCaption, 4000);
-    oben(FischmehlCaption, 3250);
-    links(Fischmehl, 4000);
-    oben(Fischmehl, fertig ? 3600 : 3500);
-    links(ReportButton, 7000);
-    oben(ReportButton, 2880);
-    links(Ergebnis, 7000);
-    oben(Ergebnis, 1440);
+        setzeLinks(w, 4000);
+    setzeLinks(FischmehlCaption, 4000);
+    setzeOben(FischmehlCaption, 3250);
+    setzeLinks(Fischmehl, 4000);
+    setzeOben(Fischmehl, fertig ? 3600 : 3500);
+    setzeLinks(ReportButton, 7000);
+    setzeOben(ReportButton, 2880);
+    setzeLinks(Ergebnis, 7000);
+    setzeOben(Ergebnis, 1440);
 }
 
 void Hauptform::editorLayout() {
@@ -80,13 +64,13 @@ void Hauptform::editorLayout() {
     if (einfach)
         FischmehlCaption->hide();
     schadstoffwerte->resize(schadstoffwerte->width(), twips(4935));
-    oben(Optimierung, 1920);
-    links(Image1, 16440);
+    setzeOben(Optimierung, 1920);
+    setzeLinks(Image1, 16440);
     if (einfach) {
-        links(Optimierung, 13680);
-        links(Ende, 13680);
-        links(Abbrechen, 13680);
-        fensterbreite(this, 15735);
+        setzeLinks(Optimierung, 13680);
+        setzeLinks(Ende, 13680);
+        setzeLinks(Abbrechen, 13680);
+        setzeBreite(this, 15735);
     }
     // While the editor is open the substance list takes no input, so that Done stores into the substance the
     // editor was opened for.
@@ -173,7 +157,8 @@ void Hauptform::lade_Schadstoffwerte() {
         g->setTextMatrix(i, 3, QString::fromStdString(m.IFN.wert(u)));
         for (int c = 0; c < 4; ++c)
             g->setCellAlignment(i, c, Qt::AlignCenter);
-        g->setTextMatrix(i, SpalteArt, artName(m.ArtSchadstoffwert.wert(static_cast<std::size_t>(x + 1), u)));
+        g->setTextMatrix(i, SpalteArt,
+                         QString::fromStdString(artName(m.ArtSchadstoffwert.wert(static_cast<std::size_t>(x + 1), u))));
         g->setCellAlignment(i, SpalteArt, Qt::AlignLeft);
     }
 }
@@ -224,8 +209,9 @@ void Hauptform::Edit_Click() {
             i, SpalteWert,
             QString::fromStdString(formatAllgemein(m.Werte.wert(static_cast<std::size_t>(x + 3), u), trenner)));
         schadstoffwerte->setCellAlignment(i, SpalteWert, Qt::AlignCenter);
-        schadstoffwerte->setTextMatrix(i, SpalteArt,
-                                       artName(m.ArtSchadstoffwert.wert(static_cast<std::size_t>(x + 1), u)));
+        schadstoffwerte->setTextMatrix(
+            i, SpalteArt,
+            QString::fromStdString(artName(m.ArtSchadstoffwert.wert(static_cast<std::size_t>(x + 1), u))));
         schadstoffwerte->setCellAlignment(i, SpalteArt, Qt::AlignCenter);
     }
     // Record by record: the tables keep each record's kinds together.
@@ -310,18 +296,9 @@ void Hauptform::Loeschen_Click() {
 
 void Hauptform::Go_Click() {
     const int n = m_m.AnzahlFuttermittel;
-    const QString suche = Suche->text();
-    Raster *g = schadstoffwerte;
-    const QColor gruen(0, 255, 0);
-    for (int i = 1; i <= n; ++i)
-        for (int c = 0; c < 4; ++c) {
-            const QString text = g->textMatrix(i, c);
-            // An empty search text occurs in every text but the empty one.
-            const bool treffer = !text.isEmpty() && text.contains(suche, Qt::CaseInsensitive);
-            g->setCellBackColor(i, c, treffer ? gruen : g->fixedBackColor());
-        }
+    trefferMarkieren(*schadstoffwerte, Suche->text(), 0, 3);
     if (n >= 1)
-        g->setCurrentCell(n, 3);
+        schadstoffwerte->setCurrentCell(n, 3);
     // The current cell has left the cell an in-cell editor lies over: left open, the editor would write into the
     // last record.
     ArtSchadstoffwertCombo->hide();

@@ -2,6 +2,7 @@
 
 #include "core/database/module1.h"
 #include "core/database/substanzen.h"
+#include "gui/common/hervorhebung.h"
 #include "gui/common/tastencodes.h"
 #include "gui/common/twips.h"
 #include "gui/mainwindow/hauptform.h"
@@ -21,16 +22,6 @@ namespace {
 
 constexpr int SpalteArt = 4;
 constexpr int SpalteWert = 5;
-
-/// Green, the background of both in-cell editors.
-void gruenerHintergrund(QWidget *w) {
-    QPalette p = w->palette();
-    const QColor gruen(0, 255, 0);
-    p.setColor(QPalette::Base, gruen);
-    p.setColor(QPalette::Button, gruen);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 /// The current cell's position in the coordinates of the in-cell editor's parent, in twips: the grid's own
 /// position there plus the cell's position inside the grid, and one pixel more, as the editors are placed.

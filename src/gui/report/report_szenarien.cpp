@@ -7,6 +7,7 @@
 #include "core/optimizer/rechnen.h"
 #include "core/report/berichtschreiben.h"
 #include "core/scenarios/szenarien.h"
+#include "gui/common/hervorhebung.h"
 #include "gui/common/plattform.h"
 #include "gui/mainwindow/hauptform.h"
 #include "gui/mainwindow/infoscreen.h"
@@ -110,7 +111,7 @@ void Report::detailsKnoepfeLegen() {
         QPushButton *k = Command4[i];
         k->setText(QStringLiteral("Details"));
         QPalette p = k->palette();
-        p.setColor(QPalette::Button, QColor(0, 255, 0));
+        p.setColor(QPalette::Button, hervorhebung());
         k->setPalette(p);
         // Over cell (i + 1, 3), in the coordinates of the table's viewport, which holds the buttons.
         const QTableWidgetItem *zelle = AllScnErgebnis->item(static_cast<int>(i) + 1, 3);
