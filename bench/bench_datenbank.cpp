@@ -15,8 +15,11 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace tarvelin;
@@ -244,12 +247,62 @@ bool vergleicheSchreiber() {
     return gleich;
 }
 
+/// The reference for the reader: the same file read into memory and every number of its records converted
+/// with a plain std::from_chars, field by field, into one array; texts are only skipped.
+std::size_t leseMitFromChars(const fs::path &datei, std::vector<double> &zahlen) {
+    std::ifstream f(datei, std::ios::binary);
+    std::string inhalt(static_cast<std::size_t>(fs::file_size(datei)), '\0');
+    f.read(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
+    const char *p = inhalt.data();
+    const char *const ende = p + inhalt.size();
+    p = std::find(p, ende, '\n') + 1; // the header
+    std::size_t n = 0;
+    while (p < ende) {
+        for (int feld = 0; feld < 4; ++feld)
+            p = std::find(p, ende, '\t') + 1;
+        while (p < ende && *p != '\r' && *p != '\n') {
+            double wert = 0.0;
+            p = std::from_chars(p, ende, wert).ptr;
+            zahlen[n++] = wert;
+            if (p < ende && *p == '\t')
+                ++p;
+        }
+        p = std::find(p, ende, '\n') + 1;
+    }
+    return n;
+}
+
+/// Reading the capacity database against the plain from_chars pass, timed in turn in the same run; the
+/// counter "reader/from_chars" is their ratio (the reader's target is at most 1.2).
+void BM_LeseKapazitaetGegenFromChars(benchmark::State &state) {
+    using Uhr = std::chrono::steady_clock;
+    const fs::path datei = kapazitaetsdatei();
+    std::vector<double> zahlen(static_cast<std::size_t>(MaxFuttermittel) * (5 + 2 * MaxSchadstoffe));
+    std::chrono::duration<double> leser{}, referenz{};
+    for (auto _ : state) {
+        auto m = std::make_unique<Module1>();
+        const auto t0 = Uhr::now();
+        if (auto f = lade_Futtermitteldatei(*m, datei))
+            state.SkipWithError(f->text().c_str());
+        const auto t1 = Uhr::now();
+        benchmark::DoNotOptimize(leseMitFromChars(datei, zahlen));
+        const auto t2 = Uhr::now();
+        benchmark::DoNotOptimize(m->AnzahlFuttermittel);
+        leser += t1 - t0;
+        referenz += t2 - t1;
+    }
+    state.counters["reader_ms"] = 1000 * leser.count() / static_cast<double>(state.iterations());
+    state.counters["from_chars_ms"] = 1000 * referenz.count() / static_cast<double>(state.iterations());
+    state.counters["reader/from_chars"] = leser.count() / referenz.count();
+}
+
 } // namespace
 
 BENCHMARK(BM_LeseKapazitaet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SchreibeKapazitaet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SchreibeKapazitaetSchlicht)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortiereKapazitaet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeseKapazitaetGegenFromChars)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LeseBeispiel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SchreibeBeispiel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SortiereBeispiel)->Unit(benchmark::kMicrosecond);

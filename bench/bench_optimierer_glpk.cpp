@@ -1,7 +1,10 @@
-// Laden and Rechnen on a run of 100 chosen components with fish meal, starch and oil (103 columns), beside
-// GLPK's simplex on the same linear program.
+// Laden and Rechnen beside GLPK's simplex on the same linear program: a run of 100 chosen components with fish
+// meal, starch and oil (103 columns), and substance 1 of a database at capacity with every available component
+// chosen (569 columns). The table of Google Benchmark says what each row measures; the lines after it give
+// each measurement against its reference, timed in turns in the same run, with the ratio and its target.
 #include "../tests/core/glpkmodell.h"
 #include "../tests/core/testmodul.h"
+#include "core/database/komponenten.h"
 #include "core/database/module1.h"
 #include "core/optimizer/kontrollsimplex.h"
 #include "core/optimizer/laden.h"
@@ -12,7 +15,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <memory>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -44,10 +50,62 @@ void fuelle(Module1 &m) {
     testmodul::zieleSetzen(m);
 }
 
+// Records of the capacity database that carry substance 1.
+constexpr int KapazitaetMitSubstanz1 = 566;
+
+// A database at capacity (1000 records) with contents and maxima as a user enters them; substance 1 is in 566
+// of the records, and its list of available components is chosen whole: with fish meal, starch and oil 569
+// columns.
+void fuelleKapazitaet(Module1 &m) {
+    std::mt19937 zufall(42);
+    std::vector<int> records(MaxFuttermittel);
+    std::iota(records.begin(), records.end(), 1);
+    std::shuffle(records.begin(), records.end(), zufall);
+    std::vector<bool> mitSubstanz(MaxFuttermittel + 1, false);
+    for (int k = 0; k < KapazitaetMitSubstanz1; ++k)
+        mitSubstanz[static_cast<std::size_t>(records[static_cast<std::size_t>(k)])] = true;
+    std::uniform_int_distribution<int> tausendstel(0, 5000);
+    auto d = testmodul::datenbank(
+        MaxFuttermittel, testmodul::substanznamen(1),
+        [&](Module1 &satz, std::size_t u) {
+            const auto i = static_cast<int>(u);
+            satz.Crop(u) = "Crop " + std::to_string(i);
+            satz.Werte(1, u) = tausendstel(zufall) / 200.0; // lipid, 0 to 25 %
+            satz.Werte(2, u) = tausendstel(zufall) / 100.0; // protein, 0 to 50 %
+            satz.Trockenmasse(u) = 85 + i % 10;
+            satz.Maximalgehalt(u, 0) = 5 + i % 30;
+            satz.Maximalgehalt(u, 1) = 5 + i % 20;
+        },
+        [&](int i, int) {
+            return mitSubstanz[static_cast<std::size_t>(i)] ? 0.001 + tausendstel(zufall) / 1000.0 : 0.0;
+        });
+    m = std::move(*d);
+    testmodul::zieleSetzen(m);
+    Futterliste_aktualisieren(m, 1);
+    m.Fischfutter2 = m.Fischfutter1;
+}
+
 Laufoptionen standard() {
     Laufoptionen o;
     o.Schadstoffindex = 0; // mirror row 3
     return o;
+}
+
+// A module with the model of the latest Laden: the run of 100 components or the capacity database.
+struct Lauf {
+    std::unique_ptr<Module1> modul = std::make_unique<Module1>();
+    Module1 &m = *modul;
+    explicit Lauf(bool kapazitaet) {
+        if (kapazitaet)
+            fuelleKapazitaet(m);
+        else
+            fuelle(m);
+        Laden(m, standard());
+    }
+};
+
+const char *kriteriumName(int kriterium) {
+    return kriterium == KriteriumMaximum ? "maximum" : "minimum";
 }
 
 // GLPK on the model of the latest Laden.
@@ -62,12 +120,20 @@ struct Glpk {
         lp = glpkProblem(mo, maximieren);
     }
     ~Glpk() { glp_delete_prob(lp); }
+    Glpk(const Glpk &) = delete;
+    Glpk &operator=(const Glpk &) = delete;
     double loese() {
         glp_std_basis(lp);
         glp_simplex(lp, &parm);
         return glp_get_obj_val(lp);
     }
 };
+
+// GLPK from the model: its problem built, solved from the standard basis, deleted.
+double glpkMitAufbau(const Optimierungsmodell &mo, bool maximieren) {
+    Glpk g(mo, maximieren);
+    return g.loese();
+}
 
 void BM_Laden(benchmark::State &state) {
     Module1 m;
@@ -76,112 +142,142 @@ void BM_Laden(benchmark::State &state) {
         Laden(m, standard());
         benchmark::DoNotOptimize(m.Modell.Rueckstandssumme);
     }
+    state.SetLabel("the model of 100 components and 3 extras");
 }
 BENCHMARK(BM_Laden);
 
-template <int Kriterium> void BM_Rechnen(benchmark::State &state) {
-    Module1 m;
-    fuelle(m);
-    Laden(m, standard());
+// Rechnen: the tableau method and its check by the second simplex.
+template <int Kriterium, bool Kapazitaet> void BM_Rechnen(benchmark::State &state) {
+    Lauf l(Kapazitaet);
     for (auto _ : state) {
-        Rechnen(m, Kriterium);
-        benchmark::DoNotOptimize(m.Ergebnis.Zielwert);
+        Rechnen(l.m, Kriterium);
+        benchmark::DoNotOptimize(l.m.Ergebnis.Zielwert);
     }
+    state.SetLabel("Rechnen (tableau and check), n = " + std::to_string(l.m.Modell.AnzahlVariablen) +
+                   "; reference BM_GlpkMitAufbau");
 }
-BENCHMARK(BM_Rechnen<KriteriumMaximum>)->Name("BM_Rechnen/maximum");
-BENCHMARK(BM_Rechnen<KriteriumMinimum>)->Name("BM_Rechnen/minimum");
+BENCHMARK(BM_Rechnen<KriteriumMaximum, false>)->Name("BM_Rechnen/maximum");
+BENCHMARK(BM_Rechnen<KriteriumMinimum, false>)->Name("BM_Rechnen/minimum");
+BENCHMARK(BM_Rechnen<KriteriumMaximum, true>)->Name("BM_Rechnen/maximum/capacity")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Rechnen<KriteriumMinimum, true>)->Name("BM_Rechnen/minimum/capacity")->Unit(benchmark::kMicrosecond);
 
-template <int Kriterium> void BM_NurTableau(benchmark::State &state) {
-    Module1 m;
-    fuelle(m);
-    Laden(m, standard());
+template <int Kriterium, bool Kapazitaet> void BM_NurTableau(benchmark::State &state) {
+    Lauf l(Kapazitaet);
     for (auto _ : state) {
-        RechnenUngeprueft(m, Kriterium);
-        benchmark::DoNotOptimize(m.Ergebnis.Zielwert);
+        RechnenUngeprueft(l.m, Kriterium);
+        benchmark::DoNotOptimize(l.m.Ergebnis.Zielwert);
     }
+    state.SetLabel("the tableau method alone (the part of Rechnen before its check), n = " +
+                   std::to_string(l.m.Modell.AnzahlVariablen));
 }
-BENCHMARK(BM_NurTableau<KriteriumMaximum>)->Name("BM_NurTableau/maximum");
-BENCHMARK(BM_NurTableau<KriteriumMinimum>)->Name("BM_NurTableau/minimum");
+BENCHMARK(BM_NurTableau<KriteriumMaximum, false>)->Name("BM_NurTableau/maximum");
+BENCHMARK(BM_NurTableau<KriteriumMinimum, false>)->Name("BM_NurTableau/minimum");
+BENCHMARK(BM_NurTableau<KriteriumMaximum, true>)->Name("BM_NurTableau/maximum/capacity")->Unit(benchmark::kMicrosecond);
 
-template <int Kriterium> void BM_NurKontrollsimplex(benchmark::State &state) {
-    Module1 m;
-    fuelle(m);
-    Laden(m, standard());
-    const Kontrollproblem p = Kontrollproblem::aus(m.Modell);
+template <int Kriterium, bool Kapazitaet> void BM_NurKontrollsimplex(benchmark::State &state) {
+    Lauf l(Kapazitaet);
+    const Kontrollproblem p = Kontrollproblem::aus(l.m.Modell);
     for (auto _ : state) {
         const Kontrollloesung k = loeseKontrollsimplex(p, Kriterium == KriteriumMaximum);
         benchmark::DoNotOptimize(k.Zielwert);
     }
+    state.SetLabel("the check alone (the second simplex of Rechnen), n = " +
+                   std::to_string(l.m.Modell.AnzahlVariablen));
 }
-BENCHMARK(BM_NurKontrollsimplex<KriteriumMaximum>)->Name("BM_NurKontrollsimplex/maximum");
-BENCHMARK(BM_NurKontrollsimplex<KriteriumMinimum>)->Name("BM_NurKontrollsimplex/minimum");
+BENCHMARK(BM_NurKontrollsimplex<KriteriumMaximum, false>)->Name("BM_NurKontrollsimplex/maximum");
+BENCHMARK(BM_NurKontrollsimplex<KriteriumMinimum, false>)->Name("BM_NurKontrollsimplex/minimum");
+BENCHMARK(BM_NurKontrollsimplex<KriteriumMaximum, true>)->Name("BM_NurKontrollsimplex/maximum/capacity");
 
 template <int Kriterium> void BM_Glpk(benchmark::State &state) {
-    Module1 m;
-    fuelle(m);
-    Laden(m, standard());
-    Glpk g(m.Modell, Kriterium == KriteriumMaximum);
+    Lauf l(false);
+    Glpk g(l.m.Modell, Kriterium == KriteriumMaximum);
     for (auto _ : state)
         benchmark::DoNotOptimize(g.loese());
+    state.SetLabel("GLPK's simplex from its standard basis, its problem built beforehand, n = 103");
 }
 BENCHMARK(BM_Glpk<KriteriumMaximum>)->Name("BM_Glpk/maximum");
 BENCHMARK(BM_Glpk<KriteriumMinimum>)->Name("BM_Glpk/minimum");
 
-// GLPK from the model: its problem built, solved from the standard basis, deleted.
-template <int Kriterium> void BM_GlpkMitAufbau(benchmark::State &state) {
-    Module1 m;
-    fuelle(m);
-    Laden(m, standard());
-    for (auto _ : state) {
-        Glpk g(m.Modell, Kriterium == KriteriumMaximum);
-        benchmark::DoNotOptimize(g.loese());
-    }
+template <int Kriterium, bool Kapazitaet> void BM_GlpkMitAufbau(benchmark::State &state) {
+    Lauf l(Kapazitaet);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(glpkMitAufbau(l.m.Modell, Kriterium == KriteriumMaximum));
+    state.SetLabel("GLPK from the model: problem built, solved, deleted; n = " +
+                   std::to_string(l.m.Modell.AnzahlVariablen));
 }
-BENCHMARK(BM_GlpkMitAufbau<KriteriumMaximum>)->Name("BM_GlpkMitAufbau/maximum");
-BENCHMARK(BM_GlpkMitAufbau<KriteriumMinimum>)->Name("BM_GlpkMitAufbau/minimum");
+BENCHMARK(BM_GlpkMitAufbau<KriteriumMaximum, false>)->Name("BM_GlpkMitAufbau/maximum");
+BENCHMARK(BM_GlpkMitAufbau<KriteriumMinimum, false>)->Name("BM_GlpkMitAufbau/minimum");
+BENCHMARK(BM_GlpkMitAufbau<KriteriumMaximum, true>)
+    ->Name("BM_GlpkMitAufbau/maximum/capacity")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GlpkMitAufbau<KriteriumMinimum, true>)
+    ->Name("BM_GlpkMitAufbau/minimum/capacity")
+    ->Unit(benchmark::kMicrosecond);
 
-template <int Kriterium> void BM_LadenUndRechnen(benchmark::State &state) {
+// One run as a scenario makes it: Laden, then Rechnen.
+void einLauf(Module1 &m, const Laufoptionen &o) {
+    Laden(m, o);
+    Rechnen(m, KriteriumMaximum);
+    benchmark::DoNotOptimize(m.Ergebnis.Zielwert);
+}
+
+void BM_LadenUndRechnen(benchmark::State &state) {
     Module1 m;
     fuelle(m);
-    for (auto _ : state) {
-        Laden(m, standard());
-        Rechnen(m, Kriterium);
-        benchmark::DoNotOptimize(m.Ergebnis.Zielwert);
-    }
+    for (auto _ : state)
+        einLauf(m, standard());
+    state.SetLabel("one run: Laden and Rechnen, maximum, fish meal, starch, oil and MRBD, n = 103");
 }
-BENCHMARK(BM_LadenUndRechnen<KriteriumMaximum>)->Name("BM_LadenUndRechnen/maximum");
+BENCHMARK(BM_LadenUndRechnen)->Name("BM_LadenUndRechnen/maximum");
 
 // The sixteen scenario runs back to back: PC, CC, F in their eight combinations, MRBD off and on.
+void sechzehnSzenarien(Module1 &m) {
+    for (int szenario = 0; szenario < 16; ++szenario) {
+        Laufoptionen o = standard();
+        o.Check1 = szenario & 1;
+        o.Check4 = (szenario >> 1) & 1;
+        o.Check5 = (szenario >> 2) & 1;
+        o.Check2 = (szenario >> 3) & 1;
+        einLauf(m, o);
+    }
+}
+
 void BM_SechzehnSzenarien(benchmark::State &state) {
     Module1 m;
     fuelle(m);
-    for (auto _ : state) {
-        for (int szenario = 0; szenario < 16; ++szenario) {
-            Laufoptionen o = standard();
-            o.Check1 = szenario & 1;
-            o.Check4 = (szenario >> 1) & 1;
-            o.Check5 = (szenario >> 2) & 1;
-            o.Check2 = (szenario >> 3) & 1;
-            Laden(m, o);
-            Rechnen(m, KriteriumMaximum);
-            benchmark::DoNotOptimize(m.Ergebnis.Zielwert);
-        }
-    }
+    for (auto _ : state)
+        sechzehnSzenarien(m);
+    state.SetLabel("the sixteen scenario runs, 100 components; reference BM_LadenUndRechnen");
 }
-BENCHMARK(BM_SechzehnSzenarien);
+BENCHMARK(BM_SechzehnSzenarien)->Unit(benchmark::kMicrosecond);
 
-// Best time per call over several batches, in microseconds.
-template <typename F> double mikrosekunden(F &&f) {
-    double best = 1e300;
-    for (int batch = 0; batch < 20; ++batch) {
+// The best time per call of `a` and of `b`, in microseconds, over batches of `wiederholungen` calls timed in
+// turns, so that both see the same load of the machine.
+struct Zeiten {
+    double a = 1e300;
+    double b = 1e300;
+};
+
+template <typename A, typename B> Zeiten imWechsel(A &&a, B &&b, int wiederholungen, int runden) {
+    const auto zeit = [wiederholungen](auto &&f) {
         const auto start = std::chrono::steady_clock::now();
-        constexpr int wiederholungen = 200;
         for (int i = 0; i < wiederholungen; ++i)
             f();
         const std::chrono::duration<double, std::micro> d = std::chrono::steady_clock::now() - start;
-        best = std::min(best, d.count() / wiederholungen);
+        return d.count() / wiederholungen;
+    };
+    Zeiten z;
+    for (int runde = 0; runde < runden; ++runde) {
+        z.a = std::min(z.a, zeit(a));
+        z.b = std::min(z.b, zeit(b));
     }
-    return best;
+    return z;
+}
+
+void vergleich(const char *was, double zeit, const char *referenz, double referenzzeit, double ziel) {
+    const double verhaeltnis = zeit / referenzzeit;
+    std::printf("%s: %.1f us; %s: %.1f us; ratio %.2f (target at most %.1f: %s)\n", was, zeit, referenz, referenzzeit,
+                verhaeltnis, ziel, verhaeltnis <= ziel ? "met" : "NOT MET");
 }
 
 } // namespace
@@ -193,27 +289,29 @@ int main(int argc, char **argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    // The ratio of the whole Rechnen (both solvers) to GLPK's simplex on the same problem, same run.
+    std::printf("\nRechnen (both solvers) against GLPK with its problem built, on the same model, best of batches "
+                "timed in turns:\n");
+    for (const bool kapazitaet : {false, true}) {
+        Lauf l(kapazitaet);
+        const int n = l.m.Modell.AnzahlVariablen;
+        for (const int kriterium : {KriteriumMaximum, KriteriumMinimum}) {
+            const bool maximieren = kriterium == KriteriumMaximum;
+            volatile double senke = 0;
+            const Zeiten z = imWechsel(
+                [&] {
+                    Rechnen(l.m, kriterium);
+                    senke = l.m.Ergebnis.Zielwert;
+                },
+                [&] { senke = glpkMitAufbau(l.m.Modell, maximieren); }, kapazitaet ? 1 : 5, kapazitaet ? 60 : 200);
+            const std::string was = std::string("Rechnen, ") + kriteriumName(kriterium) + ", n = " + std::to_string(n);
+            vergleich(was.c_str(), z.a, "GLPK with its problem built", z.b, kapazitaet ? 2.0 : 1.0);
+            std::printf("    burden %.6f, GLPK %.6f\n", l.m.Ergebnis.Zielwert, glpkMitAufbau(l.m.Modell, maximieren));
+        }
+    }
+
     Module1 m;
     fuelle(m);
-    Laden(m, standard());
-    for (int kriterium : {KriteriumMaximum, KriteriumMinimum}) {
-        const bool maximieren = kriterium == KriteriumMaximum;
-        Glpk g(m.Modell, maximieren);
-        volatile double senke = 0;
-        const double rechnen = mikrosekunden([&] {
-            Rechnen(m, kriterium);
-            senke = m.Ergebnis.Zielwert;
-        });
-        const double glpk = mikrosekunden([&] { senke = g.loese(); });
-        const double glpkMitAufbau = mikrosekunden([&] {
-            Glpk neu(m.Modell, maximieren);
-            senke = neu.loese();
-        });
-        std::printf("%s, n = %d: Rechnen %.2f us; GLPK %.2f us (ratio %.2f), with its problem built %.2f us (ratio "
-                    "%.2f); burden %.6f, GLPK %.6f\n",
-                    maximieren ? "maximum" : "minimum", m.Modell.AnzahlVariablen, rechnen, glpk, rechnen / glpk,
-                    glpkMitAufbau, rechnen / glpkMitAufbau, m.Ergebnis.Zielwert, g.loese());
-    }
+    const Zeiten z = imWechsel([&] { sechzehnSzenarien(m); }, [&] { einLauf(m, standard()); }, 1, 100);
+    vergleich("the sixteen scenarios, n = 100 to 103", z.a, "one run (Laden and Rechnen, n = 103)", z.b, 16.0);
     return 0;
 }

@@ -4,17 +4,14 @@
 #include "core/report/berichtsdateien.h"
 #include "core/report/berichtstext.h"
 #include "core/report/rtf.h"
+#include "core/scenarios/szenarien.h"
+#include "dateigrenze.h"
 
 #include <QtTest>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-
-#if defined(__unix__)
-#include <sys/resource.h>
-#endif
 
 using namespace tarvelin;
 using namespace tarvelin::testbeispiel;
@@ -123,15 +120,12 @@ private slots:
         const std::string alt = "Scenario 1\r\nold reports\r\n";
         schreibeBytes(p, alt);
         const std::string neu(4096, 'x');
-        rlimit vorher{};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &vorher) == 0);
-        const auto alterHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit klein = vorher;
-        klein.rlim_cur = 512;
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &klein) == 0);
-        const Dateiergebnis f = was == "txt" ? txt_WriteAll(p, neu) : rtfSchreiben(p, neu);
-        setrlimit(RLIMIT_FSIZE, &vorher);
-        std::signal(SIGXFSZ, alterHandler);
+        Dateiergebnis f;
+        {
+            const testdateien::Dateigroessengrenze grenze(512);
+            QVERIFY(grenze.gesetzt());
+            f = was == "txt" ? txt_WriteAll(p, neu) : rtfSchreiben(p, neu);
+        }
         QVERIFY(f.has_value());
         QCOMPARE(f->datei, p);
         QCOMPARE(bytes(p), alt);
@@ -139,6 +133,64 @@ private slots:
 #else
         QSKIP("needs a file-size limit");
 #endif
+    }
+
+    /// An append that fails half-way is taken back, and the message gives the system's reason.
+    void abgebrochenesAnhaengenLaesstAlteDatei() {
+#if defined(__unix__)
+        QTemporaryDir d;
+        const auto p = pfad(d, "Report.txt");
+        const std::string alt = " \r\nScenario 1\r\n";
+        schreibeBytes(p, alt);
+        Dateiergebnis f;
+        Dateiergebnis g;
+        {
+            const testdateien::Dateigroessengrenze grenze(512);
+            QVERIFY(grenze.gesetzt());
+            f = txt_AppendLine(p, std::string(4096, 'x'));
+            g = txt_WriteAll(p, std::string(4096, 'x'));
+        }
+        QVERIFY(f && g);
+        QCOMPARE(f->text(),
+                 "The file " + p.string() + ": it could not be written (File too large); the file was left as it was.");
+        QCOMPARE(g->text(), "The file " + p.string() +
+                                ": it could not be written to its end (File too large); the file was left as it was.");
+        QCOMPARE(bytes(p), alt);
+        QCOMPARE(std::distance(fs::directory_iterator(d.path().toStdString()), fs::directory_iterator()), 1);
+#else
+        QSKIP("needs a file-size limit");
+#endif
+    }
+
+    /// When Report.txt cannot be reset, the scenario reports are not appended to the old reports in it (nor
+    /// put behind the full report's header) until a reset succeeds; Report.rtf is still written.
+    void fehlgeschlagenesZuruecksetzen() {
+        QTemporaryDir d;
+        Module1 m;
+        Berichtseingaben e;
+        beispiel(m, e);
+        m.Datenpfad = d.path().toStdString();
+        m.AlleSzenarien = true;
+        const std::string alt = " \r\nthe reports of an earlier run\r\n";
+        schreibeBytes(berichtTxtPfad(m), alt);
+        fs::permissions(berichtTxtPfad(m), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        const auto f = berichtTxtZuruecksetzen(m);
+        QVERIFY(f);
+        QCOMPARE(f->text(),
+                 "The file " + berichtTxtPfad(m).string() + ": it is write-protected; the file was left as it was.");
+        const Berichtsergebnis r = berichtschreiben(m, e, '.', "\r\nScenario 1: heading\r\n");
+        QVERIFY(r.Fehler.empty());
+        const Vollbericht v = vollberichtSchreiben(m, "HEAD\r\n", "SUMMARY\r\n");
+        QCOMPARE(v.Bericht, std::string("HEAD\r\nSUMMARY\r\n\r\n"));
+        QCOMPARE(v.Fehler.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(v.Fehler[0].text()).contains("earlier run"));
+        QCOMPARE(bytes(berichtTxtPfad(m)), alt);
+        QVERIFY(fs::exists(berichtRtfPfad(m)));
+
+        fs::permissions(berichtTxtPfad(m), fs::perms::owner_read | fs::perms::owner_write);
+        QVERIFY(!berichtTxtZuruecksetzen(m));
+        QVERIFY(berichtschreiben(m, e, '.', "\r\nScenario 2: heading\r\n").Fehler.empty());
+        QVERIFY(QString::fromStdString(bytes(berichtTxtPfad(m))).startsWith(" \r\n\r\nScenario 2: heading\r\n"));
     }
 
     void einzellaufBeruehrtKeineDatei() {

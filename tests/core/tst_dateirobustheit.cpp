@@ -1,6 +1,6 @@
 // Seeded mutations of the shipped data files against every reader: no crash, no hang, no exception; a reader
-// either succeeds or names the file in its error and leaves the tables as they were; a feed database that was
-// read is written and read back unchanged. A failure prints the seed, the case number and the mutated file;
+// either succeeds or names the file in its error and leaves the tables as they were; every feed database that
+// was read can be written, and reads back unchanged. A failure prints the seed, the case number and the mutated file;
 // TARVELIN_SEED=<n> replays a run.
 
 #include "core/common/zahlen.h"
@@ -76,12 +76,37 @@ bool istUtf8(const std::string &t) {
 }
 
 /// Number texts that readers must survive, placed into fields by the mutator.
-const char *const Zahlentexte[] = {"1e400",  "-1e400", "1e-400",   "nan",      "NaN",
-                                   "inf",    "-inf",   "1E+308",   "-1.8e308", "99999999999999999999999999999999999999",
-                                   "-32769", "32768",  "-32768.4", "1e",       "1e+",
-                                   "--5",    "+-5",    ".",        "-",        "1.2.3",
-                                   "0x1F",   "1,5",    "1d5",      "-0",       "4294967296",
-                                   "1e-320"};
+const char *const Zahlentexte[] = {"1e400",
+                                   "-1e400",
+                                   "1e-400",
+                                   "nan",
+                                   "NaN",
+                                   "inf",
+                                   "-inf",
+                                   "1E+308",
+                                   "-1.8e308",
+                                   "99999999999999999999999999999999999999",
+                                   "-32769",
+                                   "32768",
+                                   "-32768.4",
+                                   "1e",
+                                   "1e+",
+                                   "--5",
+                                   "+-5",
+                                   ".",
+                                   "-",
+                                   "1.2.3",
+                                   "0x1F",
+                                   "1,5",
+                                   "1d5",
+                                   "-0",
+                                   "4294967296",
+                                   "1e-320",
+                                   "1e9223372036854775807",
+                                   "-1E+9223372036854775807",
+                                   "0.001e-9223372036854775807",
+                                   "1e-9223372036854775808",
+                                   "5D99999999999999999999"};
 
 /// One seeded mutation of a file's bytes; a few rounds of the listed kinds.
 class Mutator {
@@ -124,7 +149,7 @@ private:
 
     void einmal(std::string &t) {
         const std::size_t p = stelle(t);
-        switch (wuerfel(0, 13)) {
+        switch (wuerfel(0, 15)) {
         case 0: // flip a bit
             if (!t.empty())
                 t[p] = static_cast<char>(t[p] ^ (1 << wuerfel(0, 7)));
@@ -192,6 +217,18 @@ private:
                 else
                     t.erase(q + 1, zeile.size());
             }
+            break;
+        }
+        case 13: { // a line ended by CR CR LF
+            const auto q = irgendein(t, '\n');
+            if (q != std::string::npos)
+                t.insert(q, 1, '\r');
+            break;
+        }
+        case 14: { // a CR or another control character inside a field
+            const auto q = irgendein(t, '\t');
+            if (q != std::string::npos)
+                t.insert(q + 1 + static_cast<std::size_t>(wuerfel(0, 2)), 1, "\r\x01\x1F\x7F\x0B"[wuerfel(0, 4)]);
             break;
         }
         default: { // a number text anywhere, for the number reader of the fish-meal file
@@ -359,12 +396,10 @@ private slots:
             if (m->AnzahlFuttermittel < 0 || m->AnzahlFuttermittel > MaxFuttermittel || m->Schadstoffnamen.empty() ||
                 m->Schadstoffnamen.size() > static_cast<std::size_t>(MaxSchadstoffe))
                 QFAIL(bericht("counts out of range", fall, inhalt, "").constData());
+            // What the reader accepts, the writer writes back.
             const auto w = schreibe_Futtermitteldatei(*m, aus, '.');
-            if (w) {
-                if (!nenntDatei(w, aus))
-                    QFAIL(bericht("write error without the file", fall, inhalt, w->text()).constData());
-                continue;
-            }
+            if (w)
+                QFAIL(bericht("a database that was read cannot be written", fall, inhalt, w->text()).constData());
             const auto r = lade_Futtermitteldatei(*zurueck, aus);
             if (r)
                 QFAIL(bericht("the written file does not read back", fall, inhalt, r->text()).constData());

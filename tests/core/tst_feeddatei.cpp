@@ -1,11 +1,17 @@
 #include "core/database/futtermitteldatei.h"
 #include "core/database/module1.h"
+#include "dateigrenze.h"
 
 #include <QtTest>
 
+#include <algorithm>
+#include <atomic>
+#include <cfloat>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 using namespace tarvelin;
 namespace fs = std::filesystem;
@@ -26,6 +32,15 @@ std::string inhaltVon(const fs::path &datei) {
 void schreibeDatei(const fs::path &datei, const std::string &inhalt) {
     std::ofstream f(datei, std::ios::binary);
     f << inhalt;
+}
+
+/// The names of the files in a folder, sorted.
+std::vector<std::string> dateienIn(const QTemporaryDir &dir) {
+    std::vector<std::string> namen;
+    for (const auto &e : fs::directory_iterator(dir.path().toStdString()))
+        namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
 }
 
 const std::string Kopf = "Category\tCrop\tCommodity\tIFN Code\tCP (%)\tCL (%)\tDM(%)\tmax carp(%)\tmax trout (%)";
@@ -103,7 +118,7 @@ private slots:
         Module1 m;
         fuelleBeispiel(m);
         QVERIFY(!schreibe_Futtermitteldatei(m, datei, trenner));
-        QVERIFY(!fs::exists(datei.string() + ".tmp"));
+        QCOMPARE(dateienIn(dir), std::vector<std::string>{"feedstuff.tab"});
 
         const std::string text = inhaltVon(datei);
         const std::string zeile1 = Kopf + "\tResidueInputValue\tGlyphosate\tResidueInputValue\tCaf\xE9ine \x80"
@@ -123,19 +138,125 @@ private slots:
         vergleicheDatenbank(m, gelesen);
     }
 
-    /// The writer replaces the file only once the new one is complete: a failure leaves the old file as it was.
+    /// The writer replaces the file only once the new one is complete: a write that fails half-way (a full
+    /// disk) leaves the old file as it was, no temporary file behind, and the message gives the reason.
     void schreibfehlerLaesstAlteDatei() {
+#if defined(__unix__)
         QTemporaryDir dir;
         const fs::path datei = fs::path(dir.path().toStdString()) / "feedstuff.tab";
         schreibeDatei(datei, "old content");
-        fs::create_directory(datei.string() + ".tmp"); // the temporary file cannot be created
+        Module1 m;
+        fuelleBeispiel(m);
+        m.Crop(1) = std::string(4096, 'c');
+        Dateiergebnis fehler;
+        {
+            const testdateien::Dateigroessengrenze grenze(512);
+            QVERIFY(grenze.gesetzt());
+            fehler = schreibe_Futtermitteldatei(m, datei, '.');
+        }
+        QVERIFY(fehler);
+        QCOMPARE(fehler->datei, datei);
+        QVERIFY2(fehler->text().find("feedstuff.tab: it could not be written to its end (File too large); the file "
+                                     "was left as it was.") != std::string::npos,
+                 fehler->text().c_str());
+        QCOMPARE(inhaltVon(datei), std::string("old content"));
+        QCOMPARE(dateienIn(dir), std::vector<std::string>{"feedstuff.tab"});
+#else
+        QSKIP("needs a file-size limit");
+#endif
+    }
+
+    /// A write-protected file is not replaced; the permission bits of any other file are kept.
+    void schreibschutzUndRechte_data() {
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<bool>("geschuetzt");
+        QTest::newRow("444") << 0444 << true;
+        QTest::newRow("400") << 0400 << true;
+        QTest::newRow("640") << 0640 << false;
+        QTest::newRow("604") << 0604 << false;
+        QTest::newRow("666") << 0666 << false;
+    }
+    void schreibschutzUndRechte() {
+        QFETCH(int, modus);
+        QFETCH(bool, geschuetzt);
+        QTemporaryDir dir;
+        const fs::path datei = fs::path(dir.path().toStdString()) / "feedstuff.tab";
+        schreibeDatei(datei, "old content");
+        fs::permissions(datei, static_cast<fs::perms>(modus));
         Module1 m;
         fuelleBeispiel(m);
         const auto fehler = schreibe_Futtermitteldatei(m, datei, '.');
-        QVERIFY(fehler);
-        QCOMPARE(fehler->datei, datei);
-        QVERIFY(fehler->text().find("feedstuff.tab") != std::string::npos);
-        QCOMPARE(inhaltVon(datei), std::string("old content"));
+        QCOMPARE(static_cast<int>(fs::status(datei).permissions()), modus);
+        QCOMPARE(dateienIn(dir), std::vector<std::string>{"feedstuff.tab"});
+        if (geschuetzt) {
+            QVERIFY(fehler);
+            QCOMPARE(fehler->text(),
+                     "The file " + datei.string() + ": it is write-protected; the file was left as it was.");
+            fs::permissions(datei, fs::perms::owner_read | fs::perms::owner_write);
+            QCOMPARE(inhaltVon(datei), std::string("old content"));
+        } else {
+            QVERIFY2(!fehler, fehler ? fehler->text().c_str() : "");
+            Module1 gelesen;
+            QVERIFY(!lade_Futtermitteldatei(gelesen, datei));
+            vergleicheDatenbank(m, gelesen);
+        }
+    }
+
+    /// Saving through a symbolic link (and a link to a link) replaces the file it points to; the links stay,
+    /// and the temporary file is made beside the target.
+    void verknuepfungGefolgt() {
+        QTemporaryDir dir;
+        const fs::path basis = dir.path().toStdString();
+        fs::create_directories(basis / "Input");
+        fs::create_directories(basis / "daten");
+        const fs::path ziel = basis / "daten" / "feedstuff.tab";
+        schreibeDatei(ziel, "old content");
+        fs::permissions(ziel, static_cast<fs::perms>(0640));
+        fs::create_symlink("../daten/feedstuff.tab", basis / "daten" / "zwischen.tab");
+        const fs::path link = basis / "Input" / "feedstuff.tab";
+        fs::create_symlink("../daten/zwischen.tab", link);
+        Module1 m;
+        fuelleBeispiel(m);
+        QVERIFY(!schreibe_Futtermitteldatei(m, link, '.'));
+        QVERIFY(fs::is_symlink(link));
+        QVERIFY(fs::is_symlink(basis / "daten" / "zwischen.tab"));
+        QVERIFY(fs::is_regular_file(fs::symlink_status(ziel)));
+        QCOMPARE(static_cast<int>(fs::status(ziel).permissions()), 0640);
+        Module1 gelesen;
+        QVERIFY(!lade_Futtermitteldatei(gelesen, ziel));
+        vergleicheDatenbank(m, gelesen);
+        QCOMPARE(std::distance(fs::directory_iterator(basis / "Input"), fs::directory_iterator()), 1);
+        QCOMPARE(std::distance(fs::directory_iterator(basis / "daten"), fs::directory_iterator()), 2);
+        // The sort, too, rewrites the target through the link.
+        QVERIFY(!sortiere_Futtermitteldatei(m, link));
+        QVERIFY(fs::is_symlink(link));
+        QVERIFY(inhaltVon(ziel).find("\t\r\n") != std::string::npos);
+    }
+
+    /// Two programs saving into one folder at the same time: every save succeeds, and the file always holds
+    /// one of them whole.
+    void zweiSchreiber() {
+        QTemporaryDir dir;
+        const fs::path datei = fs::path(dir.path().toStdString()) / "feedstuff.tab";
+        Module1 a, b;
+        fuelleBeispiel(a);
+        fuelleBeispiel(b);
+        b.Crop(1) = "other";
+        std::atomic<int> fehler{0};
+        auto speichern = [&](const Module1 &m) {
+            for (int k = 0; k < 200; ++k)
+                if (schreibe_Futtermitteldatei(m, datei, '.'))
+                    ++fehler;
+        };
+        std::thread eins(speichern, std::cref(a));
+        std::thread zwei(speichern, std::cref(b));
+        eins.join();
+        zwei.join();
+        QCOMPARE(fehler.load(), 0);
+        Module1 gelesen;
+        QVERIFY(!lade_Futtermitteldatei(gelesen, datei));
+        vergleicheDatenbank(gelesen.Crop(1) == "other" ? b : a, gelesen);
+        QCOMPARE(dateienIn(dir), std::vector<std::string>{"feedstuff.tab"});
     }
 
     void schreibenVerweigert_data() {
@@ -534,6 +655,73 @@ private slots:
             QCOMPARE(m.Werte(j + 2, 1), j + 0.000125);
             QCOMPARE(m.ArtSchadstoffwert(j, 1), static_cast<std::int16_t>(j % 2));
         }
+    }
+
+    /// An exponent at the limits of a 64-bit integer gives the largest double or 0, and the file saves and
+    /// reads back to the same values.
+    void riesigerExponent() {
+        Module1 m;
+        QVERIFY(!lade_Futtermitteldatei(m, fixture("exponent_riesig.tab")));
+        QCOMPARE(m.Werte(3, 1), DBL_MAX);
+        QCOMPARE(m.Werte(4, 1), 0.0);
+        QCOMPARE(m.Werte(3, 2), -DBL_MAX);
+        QCOMPARE(m.Werte(4, 2), DBL_MAX);
+        QTemporaryDir dir;
+        const fs::path datei = fs::path(dir.path().toStdString()) / "feedstuff.tab";
+        QVERIFY(!schreibe_Futtermitteldatei(m, datei, ','));
+        Module1 zurueck;
+        QVERIFY(!lade_Futtermitteldatei(zurueck, datei));
+        vergleicheDatenbank(m, zurueck);
+    }
+
+    /// Lines ended by CR CR LF and control characters inside texts: the CRs at a line end belong to it, every
+    /// other control character reads as a blank; the database then saves and reads back to the same tables.
+    void steuerzeichen() {
+        Module1 m;
+        QVERIFY(!lade_Futtermitteldatei(m, fixture("wagenruecklauf.tab")));
+        QCOMPARE(m.Schadstoffnamen, (std::vector<std::string>{"Al pha", "Beta"}));
+        QCOMPARE(m.AnzahlFuttermittel, 2);
+        QCOMPARE(m.Crop(1), std::string("Soy bean"));
+        QCOMPARE(m.Commodity(1), std::string("oil"));
+        QCOMPARE(m.Commodity(2), std::string("bran"));
+        QCOMPARE(m.Werte(4, 1), 0.5);
+        QCOMPARE(m.Werte(4, 2), 2.0);
+        QTemporaryDir dir;
+        const fs::path datei = fs::path(dir.path().toStdString()) / "feedstuff.tab";
+        QVERIFY(!schreibe_Futtermitteldatei(m, datei, '.'));
+        Module1 zurueck;
+        QVERIFY(!lade_Futtermitteldatei(zurueck, datei));
+        vergleicheDatenbank(m, zurueck);
+
+        // A CR or another control character that an edit left in a text is written as the blank it reads as.
+        m.Crop(2) = "Whe\rat\x7F";
+        m.Schadstoffnamen[1] = "Be\x02ta";
+        QVERIFY(!schreibe_Futtermitteldatei(m, datei, '.'));
+        QVERIFY(!lade_Futtermitteldatei(zurueck, datei));
+        QCOMPARE(zurueck.Crop(2), std::string("Whe at"));
+        QCOMPARE(zurueck.Schadstoffnamen[1], std::string("Be ta"));
+    }
+
+    /// A name of any length is read in one pass, and a message quotes at most the start of it.
+    void riesigerName() {
+        const std::string name(5 * 1024 * 1024, 'N');
+        const std::string text = Kopf + "\tResidueInputValue\t" + name + "\r\nFat\ta\tb\tc\t1\t2\t3\t4\t5\t";
+        QTemporaryDir dir;
+        const fs::path datei = fs::path(dir.path().toStdString()) / "feedstuff.tab";
+        QElapsedTimer uhr;
+        uhr.start();
+        schreibeDatei(datei, text + "1\t7\r\n");
+        Module1 m;
+        QVERIFY(!lade_Futtermitteldatei(m, datei));
+        QCOMPARE(m.Schadstoffnamen, std::vector<std::string>{name});
+        schreibeDatei(datei, text + "40000\t7\r\n");
+        const auto fehler = lade_Futtermitteldatei(m, datei);
+        qInfo("a 5 MB name read and refused in %lld ms", static_cast<long long>(uhr.elapsed()));
+        QVERIFY(fehler);
+        QCOMPARE(fehler->zeile, 2);
+        const std::string meldung = fehler->text();
+        QVERIFY2(meldung.size() < datei.string().size() + 200, meldung.c_str());
+        QVERIFY2(meldung.find("\"" + std::string(60, 'N') + "\xE2\x80\xA6\"") != std::string::npos, meldung.c_str());
     }
 
     /// After a read of fewer records the entries above keep what they held; no reader looks at them.

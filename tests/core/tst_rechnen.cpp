@@ -5,7 +5,9 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <vector>
 
 using namespace tarvelin;
@@ -59,6 +61,7 @@ private slots:
     void entarteteFaelle();
     void keineZahlImRueckstand_data();
     void keineZahlImRueckstand();
+    void tabellenVonLaufZuLauf();
 };
 
 void TestRechnen::beispiel_data() {
@@ -321,6 +324,75 @@ void TestRechnen::keineZahlImRueckstand() {
     m.Ergebnis.Loesbar = true;
     Rechnen(m, kriterium);
     QVERIFY2(!m.Ergebnis.Loesbar, qPrintable(QString::number(m.Ergebnis.Zielwert)));
+}
+
+void TestRechnen::tabellenVonLaufZuLauf() {
+    // One module runs models of changing size one after the other, with and without the emptying that Laden
+    // does in between: every run must leave the tableau, basis and answer to the bit as a run on fresh tables
+    // does, whatever the runs before it wrote (negated rows, entries that are no number).
+    std::mt19937_64 gen(1812);
+    auto gleich = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gen); };
+    auto zufaellig = [&](int n) {
+        std::vector<Spalte> spalten;
+        for (int k = 0; k < n; ++k)
+            spalten.push_back({gleich(0.5, 20), gleich(5, 70), k % 5 == 0 ? 0.0 : gleich(0.001, 3), gleich(5, 60)});
+        spalten.push_back({9.5, 68, 0, 100});
+        spalten.push_back({0.1, 0.1, 0, 100});
+        spalten.push_back({100, 0, 0, 100});
+        return spalten;
+    };
+    std::vector<Spalte> keineZahl = Beispiel;
+    keineZahl[0].rueckstand = std::nan("");
+    keineZahl[1].rueckstand = std::numeric_limits<double>::infinity();
+    std::vector<Spalte> keineZahlImGehalt = zufaellig(30);
+    keineZahlImGehalt[3].lipid = std::nan("");
+    keineZahlImGehalt[7].schranke = std::numeric_limits<double>::infinity();
+    std::vector<Spalte> negativ = zufaellig(40);
+    for (std::size_t k = 0; k < negativ.size(); k += 3)
+        negativ[k].lipid = -negativ[k].lipid;
+    struct Modell {
+        double zielLipid, zielProtein;
+        std::vector<Spalte> spalten;
+    };
+    const std::vector<Modell> modelle = {
+        {8, 32, zufaellig(60)},
+        {10, 40, Beispiel},
+        {8, 32, {{10, 20, 3, 25}, {2, 8, 1, 50}, {16, 64, 0, 50}, {8, 32, 2, 100}}},
+        {-3, 32, negativ}, // negative right-hand sides: rows are negated
+        {10, 40, zufaellig(90)},
+        {10, 40, keineZahl},
+        {8, 32, keineZahlImGehalt},
+        {8, 32, {{8, 32, 3, 100}, {20, 10, 2, 0}, {100, 0, 1, 10}, {8, 32, 2, 100}}},
+        {10, 40, {{10, 40, 2, 100}}},
+        {-1, -2, zufaellig(25)},
+        {8, 32, {{10, 20, 3, 100}, {4, 16, 0, 50}, {12, 48, 3, 100}, {3, 60, 2, 10}}},
+        {8, 32, zufaellig(70)},
+    };
+    Module1 m;
+    for (std::size_t lauf = 0; lauf < 2 * modelle.size(); ++lauf) {
+        const Modell &modell = modelle[lauf % modelle.size()];
+        const int kriterium = lauf % 3 == 1 ? KriteriumMinimum : KriteriumMaximum;
+        setzeModell(m, modell.zielLipid, modell.zielProtein, modell.spalten);
+        if (lauf % 4 < 2)
+            m.Simplex.leeren();
+        const Tableauergebnis t = RechnenMitTableau(m.Modell, kriterium, m.Simplex, m.Ergebnis.Rueckstandswerte);
+
+        Simplextabellen frisch;
+        Tabelle1<double> rueckstand(MaxModellspalten + 1);
+        const Tableauergebnis f = RechnenMitTableau(m.Modell, kriterium, frisch, rueckstand);
+        const QByteArray fall = QByteArray::number(static_cast<qulonglong>(lauf));
+        QVERIFY2(m.Simplex.Tableau.size() == frisch.Tableau.size(), fall);
+        QVERIFY2(std::memcmp(m.Simplex.Tableau.data(), frisch.Tableau.data(), frisch.Tableau.size() * sizeof(double)) ==
+                     0,
+                 fall);
+        QVERIFY2(m.Simplex.Basis == frisch.Basis && m.Simplex.Pivotzeile == frisch.Pivotzeile, fall);
+        QVERIFY2(t.Loesbar == f.Loesbar && t.KeinePivotzeile == f.KeinePivotzeile, fall);
+        QVERIFY2(std::memcmp(&t.Zielwert, &f.Zielwert, sizeof(double)) == 0, fall);
+        QVERIFY2(t.Ergebnisanteil.size() == f.Ergebnisanteil.size(), fall);
+        QVERIFY2(t.Ergebnisanteil.empty() || std::memcmp(t.Ergebnisanteil.data(), f.Ergebnisanteil.data(),
+                                                         f.Ergebnisanteil.size() * sizeof(double)) == 0,
+                 fall);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestRechnen)

@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <cfloat>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -137,6 +138,15 @@ private slots:
         QCOMPARE(StandardFischmehlsorte, m.AnzahlFischmehlsorten - 1);
     }
 
+    /// A lipid value with an exponent at the limit of a 64-bit integer reads as the largest double.
+    void fischmehlRiesigerExponent() {
+        Module1 m;
+        QVERIFY(!lade_Fischmehlsorten(m, fixture("fischmehl_exponent.tab")));
+        QCOMPARE(m.AnzahlFischmehlsorten, 3);
+        QCOMPARE(m.Fischmehlwerte(2, 2), 68.0);
+        QCOMPARE(m.Fischmehlwerte(2, 1), DBL_MAX);
+    }
+
     void fischmehlFehler_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("zeile");
@@ -148,6 +158,11 @@ private slots:
         QTest::newRow("zwoelf Sorten") << "fischmehl_zwoelf.tab" << 13 << "more than 11 fish-meal types";
         QTest::newRow("keine Zahl") << "fischmehl_keine_zahl.tab" << 4 << "\"abc\" is not a number";
         QTest::newRow("ungerade") << "fischmehl_ungerade.tab" << 4 << "has no lipid value";
+        // 68,5 9 is three numbers: the message names that line, not the last one.
+        QTest::newRow("Dezimalkomma") << "fischmehl_dezimalkomma.tab" << 3
+                                      << "which holds 3 numbers, protein and lipid values no longer pair up. \",\" "
+                                         "separates numbers in this file, so \"68,5\" reads as the two numbers 68 "
+                                         "and 5; a decimal needs a point (68.5).";
     }
     void fischmehlFehler() {
         QFETCH(QString, name);
@@ -164,6 +179,26 @@ private slots:
         QVERIFY(fehler->text().find(datei.string()) != std::string::npos);
         QCOMPARE(m.Fischmehlwerte(0, 2), 99.0);
         QCOMPARE(m.AnzahlFischmehlsorten, 1);
+    }
+
+    /// A word of any length is refused in one pass, and the message quotes at most the start of it.
+    void riesigesWort() {
+        QTemporaryDir dir;
+        const fs::path datei = fs::path(dir.path().toStdString()) / "Fishmeal.tab";
+        {
+            std::ofstream f(datei, std::ios::binary);
+            f << "Protein, lipid\r\n60, 8\r\n64.5, 11\r\n68, " << std::string(5 * 1024 * 1024, 'f') << "\r\n";
+        }
+        QElapsedTimer uhr;
+        uhr.start();
+        Module1 m;
+        const auto fehler = lade_Fischmehlsorten(m, datei);
+        qInfo("a 5 MB word refused in %lld ms", static_cast<long long>(uhr.elapsed()));
+        QVERIFY(fehler);
+        QCOMPARE(fehler->zeile, 4);
+        const std::string meldung = fehler->text();
+        QCOMPARE(meldung, "The file " + datei.string() + ", line 4: \"" + std::string(60, 'f') +
+                              "\xE2\x80\xA6\" is not a number.");
     }
 
     /// The shipped example data read without error and fit what the program expects of them.

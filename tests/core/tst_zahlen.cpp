@@ -54,6 +54,15 @@ private slots:
         QTest::newRow("lange Ziffernfolge") << "1" + QString(70, '0') << 1e70;
         QTest::newRow("lange Nachkommastellen") << "0." + QString(70, '0') + "5E+1" << 5e-70;
         QTest::newRow("Exponent riesig") << "1E99999999999999999999" << DBL_MAX;
+        // Exponents at the limits of a 64-bit integer saturate instead of wrapping around.
+        QTest::newRow("Exponent groesste Ganzzahl") << "1e9223372036854775807" << DBL_MAX;
+        QTest::newRow("Exponent groesste Ganzzahl, Plus") << "-1E+9223372036854775807" << -DBL_MAX;
+        QTest::newRow("Exponent kleinste Ganzzahl") << "0.001e-9223372036854775807" << 0.0;
+        QTest::newRow("Exponent unter kleinster Ganzzahl") << "1e-9223372036854775808" << 0.0;
+        QTest::newRow("Ueberlauf durch Ziffern und Exponent") << "12345e9223372036854775807" << DBL_MAX;
+        QTest::newRow("Unterlauf durch Nullen und Exponent") << "0.0001e-9223372036854775806" << 0.0;
+        QTest::newRow("Exponent riesig mit Komma und Blank") << "0,5 e 9223372036854775807" << DBL_MAX;
+        QTest::newRow("Exponent riesig mit D") << "5D-9223372036854775807" << 0.0;
     }
     void zahlLiest() {
         QFETCH(QString, text);

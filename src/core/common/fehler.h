@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tarvelin {
 
@@ -19,5 +20,11 @@ struct Dateifehler {
 
 /// Empty on success.
 using Dateiergebnis = std::optional<Dateifehler>;
+
+/// A word or name of a file as a message quotes it: at most `QuoteZeichen` characters, then "…" where it goes
+/// on, so that a message box stays readable whatever the file holds. `text` is UTF-8 and is cut between
+/// characters.
+inline constexpr std::size_t QuoteZeichen = 60;
+std::string zitat(std::string_view text);
 
 } // namespace tarvelin

@@ -104,20 +104,11 @@ public:
         m_gross += c;
         ++m_laenge;
     }
-    std::size_t size() const { return m_laenge; }
-    char *data() { return m_gross.empty() ? m_lokal : m_gross.data(); }
-    char &operator[](std::size_t i) { return data()[i]; }
-    void resize(std::size_t n) {
-        m_laenge = n;
-        if (!m_gross.empty())
-            m_gross.resize(n);
+    void append(const char *text, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i)
+            *this += text[i];
     }
-    void erase(std::size_t pos, std::size_t n) {
-        char *d = data();
-        for (std::size_t i = pos; i + n < m_laenge; ++i)
-            d[i] = d[i + n];
-        resize(m_laenge - n);
-    }
+    const char *data() const { return m_gross.empty() ? m_lokal : m_gross.data(); }
 
 private:
     char m_lokal[64];
@@ -125,23 +116,47 @@ private:
     std::string m_gross;
 };
 
-} // namespace
+/// Exponent digits beyond this only confirm an overflow or underflow: the exponent saturates here, far beyond
+/// the range of a double and far from the limits of the integer that holds it.
+constexpr long long Exponentgrenze = 1'000'000'000;
 
-double zahl(std::string_view text) {
-    // A single digit is the commonest field of the feed database: every kind code and many residues.
-    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9')
-        return text[0] - '0';
-    // Gather the characters that form the number into a compact "[-]digits[.digits][e[-]digits]" text for
-    // from_chars, which is locale-independent (the program runs under the system's locale).
-    Puffer zahltext;
+/// `zahl` for every field that is not one plain number throughout: blanks, commas, a "D" exponent, a sign "+",
+/// text after the number, an exponent beyond the range of a double.
+[[gnu::noinline]] double zahlAllgemein(std::string_view text) {
+    // The characters that form the number make a "digits[.digits][e[sign]digits]" text for from_chars,
+    // which is locale-independent (the program runs under the system's locale). Where they stand in one unbroken
+    // piece of the field they are read where they lie; a field with a comma, a skipped blank or a "D" exponent
+    // is copied into the compact form first.
+    Puffer kopie;
+    bool kopiert = false;
+    std::size_t anfang = std::string_view::npos; // where the number's characters begin in `text`
+    std::size_t laenge = 0;                      // count of the number's characters
+    auto nimm = [&](std::size_t i, char c) {
+        if (!kopiert) {
+            if (anfang == std::string_view::npos)
+                anfang = i;
+            if (anfang + laenge == i && text[i] == c) {
+                ++laenge;
+                return;
+            }
+            kopiert = true;
+            kopie.append(text.data() + anfang, laenge);
+        }
+        kopie += c;
+        ++laenge;
+    };
     enum class Teil { Vorzeichen, Mantisse, Exponentzeichen, Exponentziffern } teil = Teil::Vorzeichen;
     bool punkt = false;
     bool mantissenziffer = false;
     bool negativ = false;
-    std::size_t exponentStart = std::string::npos;
-    int fuehrendeStellen = 0; // digits before the point, to tell overflow from underflow
+    std::size_t exponentStart = std::string_view::npos; // offset of the "e" in the number's characters
+    bool exponentziffer = false;
+    bool exponentNegativ = false;
+    long long exponent = 0;         // saturated at Exponentgrenze
+    long long fuehrendeStellen = 0; // digits before the point, to tell overflow from underflow
     bool nichtNull = false;
-    for (const char roh : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char roh = text[i];
         if (roh == ' ' || roh == '\t' || roh == '\n')
             continue;
         const char c = roh == ',' ? '.' : roh;
@@ -155,7 +170,7 @@ double zahl(std::string_view text) {
         }
         if (teil == Teil::Mantisse) {
             if (ziffer) {
-                zahltext += c;
+                nimm(i, c);
                 mantissenziffer = true;
                 if (c != '0')
                     nichtNull = true;
@@ -167,12 +182,12 @@ double zahl(std::string_view text) {
             }
             if (c == '.' && !punkt) {
                 punkt = true;
-                zahltext += c;
+                nimm(i, c);
                 continue;
             }
             if ((c == 'E' || c == 'e' || c == 'D' || c == 'd') && mantissenziffer) {
-                exponentStart = zahltext.size();
-                zahltext += 'e';
+                exponentStart = laenge;
+                nimm(i, c == 'E' ? 'E' : 'e');
                 teil = Teil::Exponentzeichen;
                 continue;
             }
@@ -181,49 +196,55 @@ double zahl(std::string_view text) {
         if (teil == Teil::Exponentzeichen) {
             teil = Teil::Exponentziffern;
             if (c == '-' || c == '+') {
-                zahltext += c;
+                exponentNegativ = c == '-';
+                nimm(i, c);
                 continue;
             }
         }
-        if (ziffer) {
-            zahltext += c;
-            continue;
-        }
-        break;
+        if (!ziffer)
+            break;
+        nimm(i, c);
+        exponentziffer = true;
+        if (exponent < Exponentgrenze)
+            exponent = exponent * 10 + (c - '0');
     }
     if (!mantissenziffer)
         return 0.0;
     // An exponent letter without digits belongs to no number: the mantissa alone is the value.
-    if (exponentStart != std::string::npos) {
-        const auto rest = zahltext.size() - exponentStart;
-        const bool mitVorzeichen =
-            rest >= 2 && (zahltext[exponentStart + 1] == '-' || zahltext[exponentStart + 1] == '+');
-        if (rest == 1 || (rest == 2 && mitVorzeichen))
-            zahltext.resize(exponentStart);
-        else if (zahltext[exponentStart + 1] == '+')
-            zahltext.erase(exponentStart + 1, 1);
+    if (exponentStart != std::string_view::npos && !exponentziffer) {
+        laenge = exponentStart;
+        exponent = 0;
     }
+    const char *zahltext = kopiert ? kopie.data() : text.data() + anfang;
     double wert = 0.0;
-    const auto r = std::from_chars(zahltext.data(), zahltext.data() + zahltext.size(), wert);
+    const auto r = std::from_chars(zahltext, zahltext + laenge, wert);
     if (r.ec == std::errc::result_out_of_range) {
         // Beyond the range of a double: a too large magnitude becomes the largest finite value, so that no
         // infinity enters the tables; a too small one becomes zero.
-        long long exponent = 0;
-        if (exponentStart != std::string::npos) {
-            const char *anfang = zahltext.data() + exponentStart + 1;
-            const char *ende = zahltext.data() + zahltext.size();
-            const bool minus = *anfang == '-';
-            if (minus)
-                ++anfang;
-            long long e = 0;
-            if (std::from_chars(anfang, ende, e).ec == std::errc::result_out_of_range)
-                e = std::numeric_limits<long long>::max() / 2;
-            exponent = minus ? -e : e;
-        }
-        const bool gross = exponent + fuehrendeStellen > 0;
-        wert = gross ? std::numeric_limits<double>::max() : 0.0;
+        const long long zehnerpotenz = (exponentNegativ ? -exponent : exponent) + fuehrendeStellen;
+        wert = zehnerpotenz > 0 ? std::numeric_limits<double>::max() : 0.0;
     }
     return negativ ? -wert : wert;
+}
+
+} // namespace
+
+double zahl(std::string_view text) {
+    // A single digit is the commonest field of the feed database: every kind code and many residues.
+    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9')
+        return text[0] - '0';
+    // A field that is one plain number from its first character to its last, as the program writes them, is
+    // read where it lies: from_chars then reads exactly what the rules below read.
+    if (!text.empty()) {
+        const char erstes = text[0] == '-' && text.size() > 1 ? text[1] : text[0];
+        if ((erstes >= '0' && erstes <= '9') || erstes == '.') {
+            double wert = 0.0;
+            const auto r = std::from_chars(text.data(), text.data() + text.size(), wert);
+            if (r.ec == std::errc() && r.ptr == text.data() + text.size())
+                return wert;
+        }
+    }
+    return zahlAllgemein(text);
 }
 
 namespace {

@@ -75,13 +75,13 @@ Dateiergebnis zerlegeDatenbank(const fs::path &datei, std::string_view inhalt, D
     while (hinterTab(t)) {
         const auto pos = t.find('\t');
         if (pos != std::string_view::npos) {
-            db.namen.push_back(vonCp1252(t.substr(0, pos)));
+            db.namen.push_back(vonCp1252(textdatei::dateitext(t.substr(0, pos))));
             t.remove_prefix(pos + 1);
         }
         if (db.namen.size() > static_cast<std::size_t>(MaxSchadstoffe))
             break;
     }
-    db.namen.push_back(vonCp1252(t));
+    db.namen.push_back(vonCp1252(textdatei::dateitext(t)));
     if (db.namen.size() > static_cast<std::size_t>(MaxSchadstoffe))
         return Dateifehler{datei, 1,
                            "the header names more than " + std::to_string(MaxSchadstoffe) +
@@ -118,7 +118,7 @@ Dateiergebnis zerlegeDatenbank(const fs::path &datei, std::string_view inhalt, D
         for (auto *text : texte) {
             if (!nimm())
                 return zuWenigFelder(datei, zeilennummer, zeile, felder);
-            *text = vonCp1252(textdatei::ohneBlanks(feld));
+            *text = vonCp1252(textdatei::ohneBlanks(textdatei::dateitext(feld)));
         }
         double *zahlen[] = {&satz.cp, &satz.cl, &satz.trockenmasse, &satz.maxKarpfen, &satz.maxForelle};
         for (auto *z : zahlen) {
@@ -132,7 +132,7 @@ Dateiergebnis zerlegeDatenbank(const fs::path &datei, std::string_view inhalt, D
             const double art = std::nearbyint(zahl(feld));
             if (!(art >= -32768.0 && art <= 32767.0))
                 return Dateifehler{datei, zeilennummer,
-                                   "the kind of the value of substance \"" + db.namen[j] + "\" (field " +
+                                   "the kind of the value of substance \"" + zitat(db.namen[j]) + "\" (field " +
                                        std::to_string(10 + 2 * j) + ") reads " + formatAllgemein(art, '.') +
                                        ", outside the range -32768 to 32767."};
             db.arten[i * s + j] = static_cast<std::int16_t>(art);
@@ -173,19 +173,23 @@ void uebernimm(Module1 &m, const Datenbank &db) {
         m.Trockenmasse(i) = satz.trockenmasse;
         m.Maximalgehalt(i, 0) = satz.maxKarpfen;
         m.Maximalgehalt(i, 1) = satz.maxForelle;
-        // Grow the column once to its last row, then fill it.
-        m.Werte(s + 2, i) = db.rueckstand[k * s + s - 1];
-        m.ArtSchadstoffwert(s, i) = db.arten[k * s + s - 1];
-        for (std::size_t j = 1; j <= s; ++j) {
-            m.Werte(j + 2, i) = db.rueckstand[k * s + j - 1];
-            m.ArtSchadstoffwert(j, i) = db.arten[k * s + j - 1];
-        }
+        // Grow the column once to its last row, then fill it: a table column holds its rows one after another.
+        m.Werte(s + 2, i) = 0.0;
+        m.ArtSchadstoffwert(s, i) = 0;
+        std::copy_n(db.rueckstand.begin() + static_cast<std::ptrdiff_t>(k * s), s, &m.Werte(3, i));
+        std::copy_n(db.arten.begin() + static_cast<std::ptrdiff_t>(k * s), s, &m.ArtSchadstoffwert(1, i));
     }
     m.AnzahlFuttermittel = static_cast<int>(db.saetze.size());
 }
 
+/// A TAB or a line feed in a text would split its field or its line; every other control character is
+/// written as the blank that the reader makes of it.
 bool hatTrennzeichen(const std::string &text) {
-    return text.find_first_of("\t\r\n") != std::string::npos;
+    return text.find_first_of("\t\n") != std::string::npos;
+}
+
+std::string dateitextVon(const std::string &text) {
+    return nachCp1252(textdatei::dateitext(text));
 }
 
 } // namespace
@@ -227,7 +231,7 @@ Dateiergebnis schreibe_Futtermitteldatei(const Module1 &m, const fs::path &datei
         for (const std::string &text : {m.Kategorie(i), m.Crop(i), m.Commodity(i), m.IFN(i)})
             if (hatTrennzeichen(text))
                 return Dateifehler{datei, i + 1,
-                                   "feed record " + std::to_string(i) + " (\"" + m.Crop(i) +
+                                   "feed record " + std::to_string(i) + " (\"" + zitat(m.Crop(i)) +
                                        "\") holds a TAB or a line break in a text; the file was left as it was."};
 
     std::string inhalt;
@@ -235,19 +239,19 @@ Dateiergebnis schreibe_Futtermitteldatei(const Module1 &m, const fs::path &datei
     inhalt += Kopftitel;
     for (const auto &name : m.Schadstoffnamen) {
         inhalt += "\tResidueInputValue\t";
-        inhalt += nachCp1252(name);
+        inhalt += dateitextVon(name);
     }
     inhalt += "\r\n";
     // The numbers of a record are converted straight into a line buffer of the longest possible line.
     std::vector<char> zeile(5 * (1 + AllgemeinLaenge) + s * (2 + 6 + AllgemeinLaenge) + 2);
     for (int i = 1; i <= n; ++i) {
-        inhalt += nachCp1252(m.Kategorie(i));
+        inhalt += dateitextVon(m.Kategorie(i));
         inhalt += '\t';
-        inhalt += nachCp1252(m.Crop(i));
+        inhalt += dateitextVon(m.Crop(i));
         inhalt += '\t';
-        inhalt += nachCp1252(m.Commodity(i));
+        inhalt += dateitextVon(m.Commodity(i));
         inhalt += '\t';
-        inhalt += nachCp1252(m.IFN(i));
+        inhalt += dateitextVon(m.IFN(i));
         char *p = zeile.data();
         for (const double z :
              {m.Werte(2, i), m.Werte(1, i), m.Trockenmasse(i), m.Maximalgehalt(i, 0), m.Maximalgehalt(i, 1)}) {

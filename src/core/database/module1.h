@@ -71,6 +71,9 @@ struct Module1 {
     bool EinfacherModus = false;
     bool DatenbankGeaendert = false;
     bool AlleSzenarien = false;
+    /// Report.txt could not be reset and still holds the reports of an earlier run: no report is appended to
+    /// it until a reset succeeds.
+    bool BerichtTxtVeraltet = false;
     std::filesystem::path Datenpfad;
     std::filesystem::path Startverzeichnis;
     std::filesystem::path Berichtspfad;

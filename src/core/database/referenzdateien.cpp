@@ -5,6 +5,7 @@
 #include "core/database/module1.h"
 #include "core/database/textdatei.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace tarvelin {
@@ -52,6 +53,45 @@ bool istZahl(std::string_view text) {
     return i == n;
 }
 
+/// Of numbers read line by line (the line of each), odd in count: the first number of the line from which the
+/// count stays odd to the end, where protein and lipid stop pairing up.
+std::size_t ersteUngepaarte(const std::vector<int> &zeilenVon) {
+    std::size_t anfang = 0;
+    for (std::size_t k = 0; k < zeilenVon.size();) {
+        std::size_t e = k;
+        while (e < zeilenVon.size() && zeilenVon[e] == zeilenVon[k])
+            ++e;
+        if (k % 2 == 0 && e % 2 == 1)
+            anfang = k;
+        k = e;
+    }
+    return anfang;
+}
+
+bool istZiffer(char c) {
+    return c >= '0' && c <= '9';
+}
+
+/// For a line with a decimal comma (a digit, ",", a digit): that "," separates numbers in this file.
+std::string kommaHinweis(std::string_view zeile) {
+    for (std::size_t k = 1; k + 1 < zeile.size(); ++k) {
+        if (zeile[k] != ',' || !istZiffer(zeile[k - 1]) || !istZiffer(zeile[k + 1]))
+            continue;
+        std::size_t a = k;
+        while (a > 0 && (istZiffer(zeile[a - 1]) || zeile[a - 1] == '.'))
+            --a;
+        std::size_t e = k + 1;
+        while (e < zeile.size() && (istZiffer(zeile[e]) || zeile[e] == '.'))
+            ++e;
+        const std::string vorne(zeile.substr(a, k - a));
+        const std::string hinten(zeile.substr(k + 1, e - k - 1));
+        return " \",\" separates numbers in this file, so \"" + zitat(vorne + "," + hinten) +
+               "\" reads as the two numbers " + zitat(vorne) + " and " + zitat(hinten) + "; a decimal needs a point (" +
+               zitat(vorne + "." + hinten) + ").";
+    }
+    return {};
+}
+
 } // namespace
 
 Dateiergebnis lade_Fischarten(Module1 &m, const fs::path &datei) {
@@ -71,9 +111,9 @@ Dateiergebnis lade_Fischarten(Module1 &m, const fs::path &datei) {
         hinterTab(t);
         const auto pos = t.find('\t');
         if (pos != std::string_view::npos) {
-            namen.push_back(vonCp1252(textdatei::ohneBlanks(t.substr(0, pos))));
+            namen.push_back(vonCp1252(textdatei::ohneBlanks(textdatei::dateitext(t.substr(0, pos)))));
         } else {
-            namen.push_back(vonCp1252(t));
+            namen.push_back(vonCp1252(textdatei::dateitext(t)));
             t = {};
         }
     }
@@ -117,11 +157,13 @@ Dateiergebnis lade_Fischmehlsorten(Module1 &m, const fs::path &datei) {
     std::vector<int> zeilenVon;
     int zeile = 2;
     std::size_t i = kopfende == std::string_view::npos ? text.size() : kopfende + 1;
+    std::vector<std::size_t> zeilenanfang = {0, 0, i}; // by line number
     while (i < text.size()) {
         const char c = text[i];
         if (c == '\n') {
             ++zeile;
             ++i;
+            zeilenanfang.push_back(i);
             continue;
         }
         if (c == ',' || c == ' ' || c == '\t' || c == '\r') {
@@ -130,12 +172,8 @@ Dateiergebnis lade_Fischmehlsorten(Module1 &m, const fs::path &datei) {
         }
         const auto ende = text.find_first_of(", \t\r\n", i);
         const auto wort = text.substr(i, ende == std::string_view::npos ? std::string_view::npos : ende - i);
-        if (!istZahl(wort)) {
-            std::string grund(1, '"');
-            grund += vonCp1252(wort);
-            grund += "\" is not a number.";
-            return Dateifehler{datei, zeile, grund};
-        }
+        if (!istZahl(wort))
+            return Dateifehler{datei, zeile, "\"" + zitat(vonCp1252(wort)) + "\" is not a number."};
         if (zahlen.size() >= 2 * static_cast<std::size_t>(MaxFischmehlsorten))
             return Dateifehler{datei, zeile,
                                "it holds more than " + std::to_string(MaxFischmehlsorten) +
@@ -144,8 +182,20 @@ Dateiergebnis lade_Fischmehlsorten(Module1 &m, const fs::path &datei) {
         zeilenVon.push_back(zeile);
         i += wort.size();
     }
-    if (zahlen.size() % 2 != 0)
-        return Dateifehler{datei, zeilenVon.back(), "the last fish-meal type has no lipid value."};
+    if (zahlen.size() % 2 != 0) {
+        const std::size_t k = ersteUngepaarte(zeilenVon);
+        const int z = zeilenVon[k];
+        const auto zeilenende = text.find('\n', zeilenanfang[static_cast<std::size_t>(z)]);
+        const std::string_view zeilentext =
+            text.substr(zeilenanfang[static_cast<std::size_t>(z)],
+                        zeilenende == std::string_view::npos ? std::string_view::npos
+                                                             : zeilenende - zeilenanfang[static_cast<std::size_t>(z)]);
+        const auto anzahl = static_cast<std::size_t>(std::count(zeilenVon.begin(), zeilenVon.end(), z));
+        return Dateifehler{datei, z,
+                           "the last fish-meal type has no lipid value: from this line on, which holds " +
+                               std::to_string(anzahl) + (anzahl == 1 ? " number" : " numbers") +
+                               ", protein and lipid values no longer pair up." + kommaHinweis(zeilentext)};
+    }
     const std::size_t sorten = zahlen.size() / 2;
     if (sorten < 3)
         return Dateifehler{datei, zeile,

@@ -1,13 +1,28 @@
 #include "core/database/textdatei.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <system_error>
+
+// The files go through the system's own calls: saving safely needs what the C++ library does not offer (a
+// temporary file of a unique name, permission bits, flushing a file and its folder to the disk), and every
+// message gives the system's reason for a failure.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tarvelin::textdatei {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::string grund(int fehler) {
+    return std::strerror(fehler);
+}
+
+} // namespace
 
 Dateiergebnis lesen(const fs::path &datei, std::string &inhalt) {
     std::error_code ec;
@@ -16,18 +31,32 @@ Dateiergebnis lesen(const fs::path &datei, std::string &inhalt) {
             return Dateifehler{datei, 0, "it could not be opened (it does not exist)."};
         return Dateifehler{datei, 0, "it could not be opened (it is not a file)."};
     }
-    std::ifstream f(datei, std::ios::binary);
-    if (!f)
-        return Dateifehler{datei, 0, std::string("it could not be opened (") + std::strerror(errno) + ")."};
-    f.seekg(0, std::ios::end);
-    const auto groesse = f.tellg();
-    if (groesse < 0)
-        return Dateifehler{datei, 0, "it could not be read."};
-    f.seekg(0, std::ios::beg);
-    inhalt.resize(static_cast<std::size_t>(groesse));
-    f.read(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
-    if (f.gcount() != static_cast<std::streamsize>(inhalt.size()))
-        return Dateifehler{datei, 0, "it could not be read to its end."};
+    const int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return Dateifehler{datei, 0, "it could not be opened (" + grund(errno) + ")."};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int fehler = errno;
+        ::close(fd);
+        return Dateifehler{datei, 0, "it could not be read (" + grund(fehler) + ")."};
+    }
+    inhalt.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t gelesen = 0;
+    while (gelesen < inhalt.size()) {
+        const ssize_t n = ::read(fd, inhalt.data() + gelesen, inhalt.size() - gelesen);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int fehler = errno;
+            ::close(fd);
+            return Dateifehler{datei, 0, "it could not be read to its end (" + grund(fehler) + ")."};
+        }
+        if (n == 0)
+            break; // the file became shorter while it was read
+        gelesen += static_cast<std::size_t>(n);
+    }
+    inhalt.resize(gelesen);
+    ::close(fd);
     return std::nullopt;
 }
 
@@ -40,7 +69,7 @@ std::vector<std::string_view> zeilen(std::string_view inhalt) {
         if (letzte)
             ende = inhalt.size();
         auto zeile = inhalt.substr(anfang, ende - anfang);
-        if (!zeile.empty() && zeile.back() == '\r')
+        while (!zeile.empty() && zeile.back() == '\r')
             zeile.remove_suffix(1);
         ergebnis.push_back(zeile);
         anfang = ende + 1;
@@ -48,36 +77,127 @@ std::vector<std::string_view> zeilen(std::string_view inhalt) {
     return ergebnis;
 }
 
-Dateiergebnis sicherSchreiben(const fs::path &datei, std::string_view inhalt) {
-    fs::path temporaer = datei;
-    temporaer += ".tmp";
-    {
-        std::ofstream f(temporaer, std::ios::binary | std::ios::trunc);
-        if (!f)
-            return Dateifehler{datei, 0,
-                               std::string("it could not be written (") + std::strerror(errno) +
-                                   "); the file was left as it was."};
-        f.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
-        f.flush();
-        f.close();
-        if (!f) {
-            std::error_code ec;
-            fs::remove(temporaer, ec);
-            return Dateifehler{datei, 0, "it could not be written to its end; the file was left as it was."};
-        }
-    }
+namespace {
+
+/// The file that `datei` names in the end: a symbolic link followed to its target, link after link (a chain
+/// that does not end is left where it stands, and the rename then fails on it).
+fs::path endzielVon(const fs::path &datei) {
+    fs::path p = datei;
     std::error_code ec;
-    if (fs::file_size(temporaer, ec) != inhalt.size() || ec) {
-        fs::remove(temporaer, ec);
-        return Dateifehler{datei, 0, "it could not be written to its end; the file was left as it was."};
+    for (int k = 0; k < 40 && fs::is_symlink(fs::symlink_status(p, ec)); ++k) {
+        const fs::path ziel = fs::read_symlink(p, ec);
+        if (ec)
+            break;
+        p = ziel.is_absolute() ? ziel : p.parent_path() / ziel;
     }
-    fs::rename(temporaer, datei, ec);
-    if (ec) {
-        const std::string grund = ec.message();
-        fs::remove(temporaer, ec);
-        return Dateifehler{datei, 0, "it could not be replaced (" + grund + "); the file was left as it was."};
+    return p;
+}
+
+bool alleBytesSchreiben(int fd, std::string_view inhalt) {
+    while (!inhalt.empty()) {
+        const ssize_t n = ::write(fd, inhalt.data(), inhalt.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        inhalt.remove_prefix(static_cast<std::size_t>(n));
     }
+    return true;
+}
+
+/// Flushes a folder's entries to the disk, so that a rename in it survives a power loss. Some file systems
+/// cannot sync a folder; the file itself is on the disk by then, so that is no failure of the save.
+void ordnerSichern(const fs::path &ordner) {
+    const int fd = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+Dateiergebnis sicherSchreiben(const fs::path &datei, std::string_view inhalt) {
+    const std::string belassen = "; the file was left as it was.";
+    // Through a link the file it points to is replaced, and the link stays a link.
+    const fs::path ziel = endzielVon(datei);
+    // The new file gets the old one's permission bits; a new one those a new file gets (mode 666 less umask).
+    struct stat alt {};
+    mode_t modus = 0;
+    if (::stat(ziel.c_str(), &alt) == 0) {
+        modus = alt.st_mode & 07777;
+        if (S_ISREG(alt.st_mode) && ((modus & 0222) == 0 || (::access(ziel.c_str(), W_OK) != 0 && errno == EACCES)))
+            return Dateifehler{datei, 0, "it is write-protected" + belassen};
+    } else {
+        const mode_t maske = ::umask(0);
+        ::umask(maske);
+        modus = 0666 & ~maske;
+    }
+
+    // A temporary file of its own beside the target: two programs saving into one folder do not meet, and the
+    // rename stays within one file system.
+    std::string vorlage = (ziel.parent_path() / (ziel.filename().string() + ".XXXXXX.tmp")).string();
+    const int fd = ::mkstemps(vorlage.data(), 4);
+    if (fd < 0)
+        return Dateifehler{datei, 0, "it could not be written (" + grund(errno) + ")" + belassen};
+    const fs::path temporaer = vorlage;
+    auto fehlschlag = [&](const char *was, int fehler) {
+        ::unlink(temporaer.c_str());
+        return Dateifehler{datei, 0, std::string(was) + " (" + grund(fehler) + ")" + belassen};
+    };
+    // Every byte on the disk before the rename, so that the rename never puts a half-written file in place.
+    if (::fchmod(fd, modus) != 0 || !alleBytesSchreiben(fd, inhalt) || ::fsync(fd) != 0) {
+        const int fehler = errno;
+        ::close(fd);
+        return fehlschlag("it could not be written to its end", fehler);
+    }
+    if (::close(fd) != 0)
+        return fehlschlag("it could not be written to its end", errno);
+    if (::rename(temporaer.c_str(), ziel.c_str()) != 0)
+        return fehlschlag("it could not be replaced", errno);
+    ordnerSichern(ziel.parent_path());
     return std::nullopt;
+}
+
+Dateiergebnis anhaengen(const fs::path &datei, std::string_view inhalt) {
+    const int fd = ::open(datei.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return Dateifehler{datei, 0, "it could not be written (" + grund(errno) + ")."};
+    struct stat vorher {};
+    const bool groesseBekannt = ::fstat(fd, &vorher) == 0;
+    if (!alleBytesSchreiben(fd, inhalt)) {
+        const int fehler = errno;
+        if (groesseBekannt && ::ftruncate(fd, vorher.st_size) == 0) {
+            ::close(fd);
+            return Dateifehler{datei, 0,
+                               "it could not be written (" + grund(fehler) + "); the file was left as it was."};
+        }
+        ::close(fd);
+        return Dateifehler{datei, 0, "it could not be written to its end (" + grund(fehler) + ")."};
+    }
+    if (::close(fd) != 0)
+        return Dateifehler{datei, 0, "it could not be written to its end (" + grund(errno) + ")."};
+    return std::nullopt;
+}
+
+namespace {
+
+bool istSteuerzeichen(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return (b < 0x20 && c != '\t' && c != '\n') || b == 0x7F;
+}
+
+} // namespace
+
+std::string dateitext(std::string_view text) {
+    std::string t(text);
+    for (char &c : t)
+        if (istSteuerzeichen(c))
+            c = ' ';
+    return t;
 }
 
 std::string_view ohneBlanks(std::string_view text) {

@@ -12,14 +12,26 @@ namespace tarvelin::textdatei {
 /// Reads the whole file as bytes into `inhalt`.
 [[nodiscard]] Dateiergebnis lesen(const std::filesystem::path &datei, std::string &inhalt);
 
-/// The lines of a text: each ends at LF, a CR before the LF is dropped (files with LF-only lines read too).
-/// A line end at the end of the text starts no further line.
+/// The lines of a text: each ends at LF, the CRs before the LF are dropped (files with LF-only lines read too,
+/// and a line ended by CR CR LF as one ended by CR LF). A line end at the end of the text starts no further line.
 std::vector<std::string_view> zeilen(std::string_view inhalt);
 
-/// Replaces `datei` by `inhalt` without ever leaving a half-written file: writes a temporary file in the
-/// same folder, checks that every byte reached it, then renames it over the old one. On failure the old file
-/// is untouched and the temporary one is removed.
+/// The one rule for control characters inside the texts of the data files, shared by their readers and the
+/// feed database writer: every control character (below the blank, and DEL) other than TAB and LF, which
+/// separate fields and lines, stands as a blank. So a lone CR in a name reads as a blank and is written as one,
+/// and every file a reader accepts can be written and read back to the same tables.
+std::string dateitext(std::string_view text);
+
+/// Replaces `datei` by `inhalt` without ever leaving a half-written file: writes a temporary file of a unique
+/// name beside it, flushes it to the disk, renames it over the old one and flushes the folder. A symbolic link
+/// is followed and its target replaced; the old file's permission bits are kept; a write-protected file is not
+/// replaced. On failure the old file is untouched, the temporary one is removed, and the error gives the
+/// system's reason.
 [[nodiscard]] Dateiergebnis sicherSchreiben(const std::filesystem::path &datei, std::string_view inhalt);
+
+/// Appends `inhalt` to `datei`, creating it when it does not exist. An append that fails half-way (a full disk)
+/// is taken back, so the file ends as it was; the error gives the system's reason.
+[[nodiscard]] Dateiergebnis anhaengen(const std::filesystem::path &datei, std::string_view inhalt);
 
 /// The text without leading and trailing blanks (space characters only, as the data files are trimmed).
 std::string_view ohneBlanks(std::string_view text);

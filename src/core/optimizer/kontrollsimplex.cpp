@@ -235,14 +235,18 @@ private:
     // Basic values from the nonbasic ones: x_B = B^-1 (b - sum of nonbasic columns times their values).
     void berechneBasiswerte() {
         std::array<double, 3> rest = m_b;
+        // Every column's products are formed and kept only where the column counts: the same subtractions in
+        // the same order as a test per column, without its mispredicted branches.
         for (int j = 0; j < m_N; ++j) {
             const double xj = m_x[static_cast<std::size_t>(j)];
-            if (m_lage[static_cast<std::size_t>(j)] != ImBasis && xj != 0.0) {
-                const double *a = spalte(j);
-                rest[0] -= a[0] * xj;
-                rest[1] -= a[1] * xj;
-                rest[2] -= a[2] * xj;
-            }
+            const bool mit = m_lage[static_cast<std::size_t>(j)] != ImBasis && xj != 0.0;
+            const double *a = spalte(j);
+            const double r0 = rest[0] - a[0] * xj;
+            const double r1 = rest[1] - a[1] * xj;
+            const double r2 = rest[2] - a[2] * xj;
+            rest[0] = mit ? r0 : rest[0];
+            rest[1] = mit ? r1 : rest[1];
+            rest[2] = mit ? r2 : rest[2];
         }
         const auto xb = mitInverser(rest.data());
         for (std::size_t i = 0; i < 3; ++i)
@@ -278,21 +282,21 @@ private:
             for (int j = 0; j < m_N; ++j) {
                 const auto sj = static_cast<std::size_t>(j);
                 const Lage lage = m_lage[sj];
-                if (lage == ImBasis || !(m_oben[sj] > m_unten[sj]))
-                    continue;
                 const double *a = spalte(j);
                 const double d = m_kosten[sj] - (y[0] * a[0] + y[1] * a[1] + y[2] * a[2]);
                 const double guete = lage == Unten ? -d : d;
-                if (guete > Optimalitaetstoleranz) {
-                    if (bland) {
+                const bool waehlbar = lage != ImBasis && m_oben[sj] > m_unten[sj] && guete > Optimalitaetstoleranz;
+                if (bland) {
+                    if (waehlbar) {
                         eintretend = j;
                         break;
                     }
-                    if (guete > besteGuete) {
-                        besteGuete = guete;
-                        eintretend = j;
-                    }
+                    continue;
                 }
+                // The largest so far, the first of equals; chosen without a branch per column.
+                const bool besser = waehlbar && guete > besteGuete;
+                besteGuete = besser ? guete : besteGuete;
+                eintretend = besser ? j : eintretend;
             }
             if (eintretend < 0)
                 return true;

@@ -18,6 +18,12 @@ std::filesystem::path berichtRtfPfad(const Module1 &m) {
     return berichtsordner(m) / "Report.rtf";
 }
 
+Dateiergebnis berichtTxtZuruecksetzen(Module1 &m) {
+    auto fehler = txt_WriteAll(berichtTxtPfad(m), " ");
+    m.BerichtTxtVeraltet = fehler.has_value();
+    return fehler;
+}
+
 Berichtsergebnis berichtschreiben(Module1 &m, const Berichtseingaben &e, char trenner, std::string bisher,
                                   RtfDatei rtf) {
     Berichtsergebnis r;
@@ -30,8 +36,9 @@ Berichtsergebnis berichtschreiben(Module1 &m, const Berichtseingaben &e, char tr
     const std::string bericht = std::move(bisher) + berichtsrumpf(m, e, trenner);
     r.BerichtNeu = berichtskopf(e) + bericht;
     r.RichText = bericht;
-    if (auto f = txt_AppendLine(berichtTxtPfad(m), bericht))
-        r.Fehler.push_back(*f);
+    if (!m.BerichtTxtVeraltet)
+        if (auto f = txt_AppendLine(berichtTxtPfad(m), bericht))
+            r.Fehler.push_back(*f);
     if (rtf == RtfDatei::Schreiben)
         if (auto f = rtfSchreiben(berichtRtfPfad(m), bericht))
             r.Fehler.push_back(*f);

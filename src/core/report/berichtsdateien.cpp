@@ -3,38 +3,17 @@
 #include "core/common/cp1252.h"
 #include "core/database/textdatei.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace tarvelin {
 
-namespace {
-
-Dateiergebnis schreibe(const std::filesystem::path &pfad, std::string_view text, std::ios::openmode modus) {
-    std::ofstream datei(pfad, std::ios::binary | modus);
-    // One wording for every failure, so that a scenario run names a file it cannot write only once.
-    if (!datei)
-        return Dateifehler{pfad, 0, "it could not be written."};
-    const std::string bytes = nachCp1252(text) + "\r\n";
-    datei.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    datei.close();
-    if (!datei)
-        return Dateifehler{pfad, 0, "it could not be written."};
-    return std::nullopt;
-}
-
-} // namespace
-
 Dateiergebnis txt_AppendLine(const std::filesystem::path &pfad, std::string_view text) {
-    return schreibe(pfad, text, std::ios::app);
+    return textdatei::anhaengen(pfad, nachCp1252(text) + "\r\n");
 }
 
 Dateiergebnis txt_WriteAll(const std::filesystem::path &pfad, std::string_view text) {
     // Replaced as a whole: a write that fails half-way leaves the old reports, not a cut-off file.
-    if (textdatei::sicherSchreiben(pfad, nachCp1252(text) + "\r\n"))
-        return Dateifehler{pfad, 0, "it could not be written."};
-    return std::nullopt;
+    return textdatei::sicherSchreiben(pfad, nachCp1252(text) + "\r\n");
 }
 
 std::string txt_ReadAll(const std::filesystem::path &pfad, Dateiergebnis *fehler) {
@@ -43,16 +22,10 @@ std::string txt_ReadAll(const std::filesystem::path &pfad, Dateiergebnis *fehler
     std::error_code ec;
     if (!std::filesystem::is_regular_file(pfad, ec))
         return {};
-    std::ifstream datei(pfad, std::ios::binary);
-    if (!datei) {
+    std::string bytes;
+    if (auto f = textdatei::lesen(pfad, bytes)) {
         if (fehler)
-            *fehler = Dateifehler{pfad, 0, "it could not be opened for reading."};
-        return {};
-    }
-    std::string bytes((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
-    if (datei.bad()) {
-        if (fehler)
-            *fehler = Dateifehler{pfad, 0, "it could not be read."};
+            *fehler = std::move(f);
         return {};
     }
     return vonCp1252(bytes);

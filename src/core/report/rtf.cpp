@@ -93,9 +93,7 @@ std::string rtfDokument(std::string_view text) {
 
 Dateiergebnis rtfSchreiben(const std::filesystem::path &pfad, std::string_view text) {
     // Replaced as a whole, so that a failed write leaves the previous document rather than a cut-off one.
-    if (textdatei::sicherSchreiben(pfad, rtfDokument(text)))
-        return Dateifehler{pfad, 0, "it could not be written."};
-    return std::nullopt;
+    return textdatei::sicherSchreiben(pfad, rtfDokument(text));
 }
 
 } // namespace tarvelin

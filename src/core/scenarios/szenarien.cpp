@@ -140,7 +140,7 @@ Szenariolauf alleSzenarienRechnen(Module1 &m, const Berichtseingaben &e, char tr
         lauf.KeineKomponenten = true;
         return lauf;
     }
-    if (auto f = txt_WriteAll(berichtTxtPfad(m), " "))
+    if (auto f = berichtTxtZuruecksetzen(m))
         lauf.Fehler.push_back(*f);
 
     for (int r = 1; r <= 16; ++r)
@@ -194,6 +194,13 @@ Szenariolauf alleSzenarienRechnen(Module1 &m, const Berichtseingaben &e, char tr
 Vollbericht vollberichtSchreiben(const Module1 &m, const std::string &kopf, const std::string &zusammenfassungText) {
     Vollbericht v;
     v.Bericht = kopf + zusammenfassungText + CRLF;
+    // A file that could not be reset holds the reports of an earlier run, not those this summary heads.
+    if (m.BerichtTxtVeraltet) {
+        v.Fehler.push_back(Dateifehler{berichtTxtPfad(m), 0,
+                                       "it could not be reset and still holds the reports of an earlier run; the "
+                                       "summary was not put in front of them."});
+        return v;
+    }
     const auto pfad = berichtTxtPfad(m);
     Dateiergebnis lesefehler;
     const std::string alt = txt_ReadAll(pfad, &lesefehler);

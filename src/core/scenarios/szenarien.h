@@ -19,7 +19,7 @@
 // - "Details" of row r: set the boxes from szenario(r) (and FischmehlindexDetails), run the single optimization;
 //   when it solved, berichtschreiben() (scenario mode) gives the detail window's text in `BerichtNeu`, and
 //   detailTitel(r, description cell) its title.
-// - "Done": txt_WriteAll(berichtTxtPfad(m), " ").
+// - "Done": berichtTxtZuruecksetzen(m).
 
 namespace tarvelin {
 

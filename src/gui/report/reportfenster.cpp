@@ -295,13 +295,12 @@ void Report::Kopieren_Click() {
 // --- Closing ----------------------------------------------------------------------------------------------------
 
 void Report::Fertig_Click() {
-    const auto pfad = berichtTxtPfad(m_m);
     m_h.show();
     for (QPointer<QWidget> &fenster : Szenarioberichte)
         if (fenster)
             fenster->close();
     close();
-    if (auto f = txt_WriteAll(pfad, " "))
+    if (auto f = berichtTxtZuruecksetzen(m_m))
         dateifehlerMelden({*f});
 }
 

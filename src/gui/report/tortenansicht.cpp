@@ -16,7 +16,10 @@ Tortenansicht::Tortenansicht(QWidget *parent) : QChartView(parent) {
     diagramm->legend()->setAlignment(Qt::AlignRight);
     diagramm->legend()->show();
     m_fussnote = new QGraphicsSimpleTextItem(diagramm);
+    // The view comes with an empty chart of its own, which setChart releases without deleting it.
+    QChart *leer = chart();
     setChart(diagramm);
+    delete leer;
     setRenderHint(QPainter::Antialiasing);
     setBackgroundBrush(Qt::white);
     diagramm->setBackgroundBrush(Qt::white);
