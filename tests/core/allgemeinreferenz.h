@@ -33,12 +33,12 @@ inline Ziffernform ziffernform(double wert, int stellen) {
     else
         laenge = static_cast<int>(
             std::to_chars(text, text + sizeof text, std::fabs(wert), std::chars_format::scientific).ptr - text);
+    text[laenge] = '\0'; // to_chars does not end the text
     int i = 0;
     for (; text[i] != 'e'; ++i)
         if (text[i] != '.')
             f.ziffern += text[i];
     f.exponent = std::atoi(text + i + 1);
-    (void)laenge;
     while (f.ziffern.size() > 1 && f.ziffern.back() == '0')
         f.ziffern.pop_back();
     return f;
