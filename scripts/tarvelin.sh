@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$(pwd)
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6svg6-dev
+packages=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
           libgl-dev libglpk-dev poppler-utils unrtf libbenchmark-dev fp-utils fonts-dejavu-core clang-format
           xvfb openbox)
 
@@ -111,9 +111,15 @@ case "$cmd" in
     bench)
         setup
         build release
+        # The benchmark executables only: the build also leaves folders named bench_*_autogen beside them.
+        # Each prints what it measures and its ratio against its reference; a failed one does not stop the rest.
+        status=0
         for b in "$top"/build/release/bench/bench_*; do
-            [ -x "$b" ] && "$b"
+            [ -f "$b" ] && [ -x "$b" ] || continue
+            echo "== $(basename "$b")"
+            "$b" || status=1
         done
+        exit $status
         ;;
     *)
         echo "usage: bash scripts/tarvelin.sh run|test|bench" >&2
