@@ -1,7 +1,11 @@
 // Reading, writing and sorting the feed database: at its capacity (1000 records, 998 substances) and the
 // shipped example data.
+#include "../tests/core/allgemeinreferenz.h"
+#include "core/common/cp1252.h"
 #include "core/database/futtermitteldatei.h"
 #include "core/database/module1.h"
+#include "core/database/textdatei.h"
+#include "kapazitaet.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,10 +13,12 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,33 +45,10 @@ const Arbeitsordner &ordner() {
     return o;
 }
 
-/// A database at capacity with values as a user enters them (a few decimals), about 10 MB on disk.
 const Module1 &kapazitaet() {
     static const Module1 m = [] {
         Module1 d;
-        std::mt19937 zufall(42);
-        std::uniform_int_distribution<int> tausendstel(0, 5000);
-        const char *kategorien[] = {"By-Products", "Cereal Grains/ Crop Seeds", "Fat", "Forages/Fodders",
-                                    "Roots and Tubers"};
-        for (int j = 1; j <= MaxSchadstoffe; ++j)
-            d.Schadstoffnamen.push_back("Substance " + std::to_string(j));
-        for (int i = 1; i <= MaxFuttermittel; ++i) {
-            d.Kategorie(i) = kategorien[(i * 7) % 5];
-            d.Crop(i) = "Crop " + std::to_string(i);
-            d.Commodity(i) = "commodity " + std::to_string(i % 37);
-            d.IFN(i) = "5-04-" + std::to_string(100 + i);
-            d.Werte(2, i) = tausendstel(zufall) / 100.0;
-            d.Werte(1, i) = tausendstel(zufall) / 200.0;
-            d.Trockenmasse(i) = 85 + i % 10;
-            d.Maximalgehalt(i, 0) = 5 + i % 30;
-            d.Maximalgehalt(i, 1) = 5 + i % 20;
-            for (int j = 1; j <= MaxSchadstoffe; ++j) {
-                const int t = tausendstel(zufall);
-                d.Werte(j + 2, i) = t % 3 == 0 ? 0.0 : t / 1000.0;
-                d.ArtSchadstoffwert(j, i) = static_cast<std::int16_t>(t % 2);
-            }
-        }
-        d.AnzahlFuttermittel = MaxFuttermittel;
+        bench::fuelleKapazitaet(d);
         return d;
     }();
     return m;
@@ -128,22 +111,140 @@ const Module1 &beispiel() {
 }
 
 void BM_LeseKapazitaet(benchmark::State &state) {
+    state.SetLabel("reads the capacity file (1000 records x 998 substances)");
     lese(state, kapazitaetsdatei());
 }
 void BM_SchreibeKapazitaet(benchmark::State &state) {
+    state.SetLabel("writes the capacity file, decimal comma");
     schreibe(state, kapazitaet(), "write.tab");
 }
 void BM_SortiereKapazitaet(benchmark::State &state) {
+    state.SetLabel("sorts the capacity file by category, as the exit does");
     sortiere(state, kapazitaet(), "sort.tab");
 }
 void BM_LeseBeispiel(benchmark::State &state) {
+    state.SetLabel("reads the shipped example database");
     lese(state, beispieldatei());
 }
 void BM_SchreibeBeispiel(benchmark::State &state) {
+    state.SetLabel("writes the shipped example database");
     schreibe(state, beispiel(), "example-write.tab");
 }
 void BM_SortiereBeispiel(benchmark::State &state) {
+    state.SetLabel("sorts the shipped example database");
     sortiere(state, beispiel(), "example-sort.tab");
+}
+
+// --- The writer beside a plain writer of the same file ----------------------------------------------------
+
+/// The feed database file's layout (header, texts, TAB-separated numbers, CR LF) built as the writer builds it,
+/// each number written by `zahl` and each kind code by `art` (both: to a char pointer, returning the end).
+template <typename Zahl, typename Art> std::string dateiinhalt(const Module1 &m, Zahl zahl, Art art) {
+    const std::size_t s = m.Schadstoffnamen.size();
+    std::string inhalt;
+    inhalt.reserve(static_cast<std::size_t>(m.AnzahlFuttermittel + 1) * (64 + 8 * s));
+    inhalt += "Category\tCrop\tCommodity\tIFN Code\tCP (%)\tCL (%)\tDM(%)\tmax carp(%)\tmax trout (%)";
+    for (const auto &name : m.Schadstoffnamen) {
+        inhalt += "\tResidueInputValue\t";
+        inhalt += nachCp1252(name);
+    }
+    inhalt += "\r\n";
+    std::vector<char> zeile(5 * 33 + s * (8 + 33) + 2);
+    for (int i = 1; i <= m.AnzahlFuttermittel; ++i) {
+        inhalt += nachCp1252(m.Kategorie(i));
+        for (const std::string &text : {m.Crop(i), m.Commodity(i), m.IFN(i)}) {
+            inhalt += '\t';
+            inhalt += nachCp1252(text);
+        }
+        char *p = zeile.data();
+        for (const double z :
+             {m.Werte(2, i), m.Werte(1, i), m.Trockenmasse(i), m.Maximalgehalt(i, 0), m.Maximalgehalt(i, 1)}) {
+            *p++ = '\t';
+            p = zahl(p, z);
+        }
+        for (std::size_t j = 1; j <= s; ++j) {
+            *p++ = '\t';
+            p = art(p, m.ArtSchadstoffwert(j, i));
+            *p++ = '\t';
+            p = zahl(p, m.Werte(j + 2, i));
+        }
+        *p++ = '\r';
+        *p++ = '\n';
+        inhalt.append(zeile.data(), static_cast<std::size_t>(p - zeile.data()));
+    }
+    return inhalt;
+}
+
+/// The least a writer of this file can do: one plain std::to_chars per number, then the same safe write.
+Dateiergebnis schreibeSchlicht(const Module1 &m, const fs::path &datei) {
+    const auto zahl = [](char *p, double z) { return std::to_chars(p, p + 32, z).ptr; };
+    const auto art = [](char *p, int a) { return std::to_chars(p, p + 6, a).ptr; };
+    return textdatei::sicherSchreiben(datei, dateiinhalt(m, zahl, art));
+}
+
+/// The file as the general format's procedure of old wrote it: fifteen digits, read back, the shortest form
+/// where they do not read back.
+std::string inhaltMitProbe(const Module1 &m, char trenner) {
+    const auto zahl = [trenner](char *p, double z) {
+        const std::string t = referenz::formatAllgemein(z, trenner);
+        return std::copy(t.begin(), t.end(), p);
+    };
+    const auto art = [&zahl](char *p, int a) { return zahl(p, a); };
+    return dateiinhalt(m, zahl, art);
+}
+
+void BM_SchreibeKapazitaetSchlicht(benchmark::State &state) {
+    const fs::path datei = ordner().pfad / "plain-write.tab";
+    state.SetLabel("reference: the same file, one plain std::to_chars per number");
+    for (auto _ : state)
+        if (auto f = schreibeSchlicht(kapazitaet(), datei))
+            state.SkipWithError(f->text().c_str());
+}
+
+/// Milliseconds of the faster half of paired, alternating runs of `a` and `b` (the median of each).
+template <typename A, typename B> std::pair<double, double> gepaarteMediane(A &&a, B &&b, int paare) {
+    std::vector<double> ta, tb;
+    const auto zeit = [](auto &&f) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (int i = 0; i < paare; ++i) {
+        ta.push_back(zeit(a));
+        tb.push_back(zeit(b));
+    }
+    std::sort(ta.begin(), ta.end());
+    std::sort(tb.begin(), tb.end());
+    return {ta[ta.size() / 2], tb[tb.size() / 2]};
+}
+
+/// The writer at capacity against the plain writer of the same file, and the proof that its file is, byte for
+/// byte, the one the read-back procedure wrote, with either decimal separator. False when the bytes differ.
+bool vergleicheSchreiber() {
+    const Module1 &m = kapazitaet();
+    bool gleich = true;
+    for (const char trenner : {'.', ','}) {
+        const fs::path datei = ordner().pfad / "compare.tab";
+        std::string geschrieben;
+        if (auto f = schreibe_Futtermitteldatei(m, datei, trenner); f || textdatei::lesen(datei, geschrieben)) {
+            std::printf("writer: the capacity file could not be written or read back\n");
+            return false;
+        }
+        const std::string erwartet = inhaltMitProbe(m, trenner);
+        const auto ende = std::mismatch(geschrieben.begin(), geschrieben.end(), erwartet.begin(), erwartet.end()).first;
+        const bool ok = geschrieben == erwartet;
+        std::printf("writer, decimal separator '%c': %zu bytes, %s the read-back procedure's file%s\n", trenner,
+                    geschrieben.size(), ok ? "identical to" : "DIFFERENT from",
+                    ok ? "" : (" at byte " + std::to_string(ende - geschrieben.begin())).c_str());
+        gleich = gleich && ok;
+    }
+    const fs::path a = ordner().pfad / "ratio-write.tab", b = ordner().pfad / "ratio-plain.tab";
+    const auto [schreiber, schlicht] = gepaarteMediane([&] { (void)schreibe_Futtermitteldatei(m, a, ','); },
+                                                       [&] { (void)schreibeSchlicht(m, b); }, 15);
+    std::printf("writing at capacity (1000 records x 998 substances): schreibe_Futtermitteldatei %.1f ms, plain "
+                "std::to_chars writer of the same layout %.1f ms: ratio %.2f (target at most 1.20)\n",
+                schreiber, schlicht, schreiber / schlicht);
+    return gleich;
 }
 
 /// The reference for the reader: the same file read into memory and every number of its records converted
@@ -194,14 +295,23 @@ void BM_LeseKapazitaetGegenFromChars(benchmark::State &state) {
     state.counters["from_chars_ms"] = 1000 * referenz.count() / static_cast<double>(state.iterations());
     state.counters["reader/from_chars"] = leser.count() / referenz.count();
 }
+
 } // namespace
 
 BENCHMARK(BM_LeseKapazitaet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SchreibeKapazitaet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SchreibeKapazitaetSchlicht)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortiereKapazitaet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LeseKapazitaetGegenFromChars)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LeseBeispiel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SchreibeBeispiel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SortiereBeispiel)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return vergleicheSchreiber() ? 0 : 1;
+}

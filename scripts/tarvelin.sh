@@ -122,9 +122,15 @@ case "$cmd" in
     bench)
         setup
         build release
+        # The benchmark executables only: the build also leaves folders named bench_*_autogen beside them.
+        # Each prints what it measures and its ratio against its reference; a failed one does not stop the rest.
+        status=0
         for b in "$top"/build/release/bench/bench_*; do
-            [ -x "$b" ] && "$b"
+            [ -f "$b" ] && [ -x "$b" ] || continue
+            echo "== $(basename "$b")"
+            "$b" || status=1
         done
+        exit $status
         ;;
     *)
         echo "usage: bash scripts/tarvelin.sh run|test|bench" >&2

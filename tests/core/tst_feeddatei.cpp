@@ -384,6 +384,36 @@ private slots:
         }
     }
 
+    /// Each record line is split into exactly the header's number of fields, each trimmed and followed by a TAB:
+    /// blanks at a field's edge go, blanks inside stay, fields beyond the last are dropped.
+    void sortiertFeldweise_data() {
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<QString>("erwartet");
+        const QString satz = "Fat\ta\tb\tc\t1\t2\t3\t4\t5\t0\t1";
+        QTest::newRow("wie geschrieben") << satz << satz + "\t";
+        QTest::newRow("schon sortiert") << satz + "\t" << satz + "\t";
+        QTest::newRow("Blanks am Rand") << " Fat \t a\tb \tc\t1\t2\t3\t4\t5\t0\t 1 " << satz + "\t";
+        QTest::newRow("Blanks im Feld") << "Cereal Grains/ Crop Seeds\tCrop 1\tb\tc\t1\t2\t3\t4\t5\t0\t1"
+                                        << "Cereal Grains/ Crop Seeds\tCrop 1\tb\tc\t1\t2\t3\t4\t5\t0\t1\t";
+        QTest::newRow("Feld zu viel") << satz + "\t7\t8" << satz + "\t";
+        QTest::newRow("Blank im verworfenen Feld") << satz + "\t x " << satz + "\t";
+        QTest::newRow("leere Felder") << "\t\t\t\t\t\t\t\t\t\t"
+                                      << "\t\t\t\t\t\t\t\t\t\t\t";
+    }
+    void sortiertFeldweise() {
+        QFETCH(QString, zeile);
+        QFETCH(QString, erwartet);
+        QTemporaryDir dir;
+        const fs::path datei = fs::path(dir.path().toStdString()) / "feedstuff.tab";
+        const std::string kopf = Kopf + "\tResidueInputValue\tAlpha\r\n";
+        schreibeDatei(datei, kopf + zeile.toStdString() + "\r\n");
+        Module1 m;
+        m.Schadstoffnamen = {"Alpha"};
+        m.AnzahlFuttermittel = 1;
+        QVERIFY(!sortiere_Futtermitteldatei(m, datei));
+        QCOMPARE(QString::fromStdString(inhaltVon(datei)), QString::fromStdString(kopf) + erwartet + "\r\n");
+    }
+
     /// A file that does not match the database in memory is not rewritten.
     void sortierenVerweigert_data() {
         QTest::addColumn<QString>("inhalt");

@@ -1,13 +1,17 @@
+#include "allgemeinreferenz.h"
 #include "core/common/cp1252.h"
 #include "core/common/zahlen.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
 
 using namespace tarvelin;
 
@@ -135,6 +139,111 @@ private slots:
         }
     }
 
+    /// The general format converts each number once; it must give what the read-back procedure gives, byte
+    /// for byte, on the values where the shortest round-trip form and fifteen digits could part.
+    void wieMitProbe_data() {
+        QTest::addColumn<double>("wert");
+        const double min = std::numeric_limits<double>::min();
+        const double max = std::numeric_limits<double>::max();
+        QTest::newRow("0.1 + 0.2") << 0.1 + 0.2;
+        QTest::newRow("1/3") << 1.0 / 3.0;
+        QTest::newRow("2/3") << 2.0 / 3.0;
+        QTest::newRow("1e15") << 1e15;
+        QTest::newRow("999999999999999") << 999999999999999.0;
+        QTest::newRow("999999999999999.9") << 999999999999999.9;
+        QTest::newRow("1e15 + 0.5") << 1e15 + 0.5;
+        QTest::newRow("2^53 + 2") << 9007199254740994.0;
+        QTest::newRow("1e-5") << 1e-5;
+        QTest::newRow("0.0001") << 0.0001;
+        QTest::newRow("9.9999999999999999e-5") << 0.000099999999999999991;
+        QTest::newRow("1.5e-7") << 1.5e-7;
+        QTest::newRow("1e22") << 1e22;
+        QTest::newRow("1e23") << 1e23;
+        QTest::newRow("3e-310 subnormal") << 3e-310;
+        QTest::newRow("kleinster subnormaler") << 5e-324;
+        QTest::newRow("groesster subnormaler") << std::nextafter(min, 0.0);
+        QTest::newRow("kleinster normaler") << min;
+        QTest::newRow("ueber dem kleinsten normalen") << std::nextafter(min, 1.0);
+        QTest::newRow("groesster Wert") << max;
+        QTest::newRow("unter dem groessten") << std::nextafter(max, 0.0);
+        QTest::newRow("1e308") << 1e308;
+        QTest::newRow("unter 1e308") << std::nextafter(1e308, 0.0);
+        QTest::newRow("unendlich") << std::numeric_limits<double>::infinity();
+        QTest::newRow("minus unendlich") << -std::numeric_limits<double>::infinity();
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("-0.0") << -0.0;
+        QTest::newRow("-0.05") << -0.05;
+        QTest::newRow("15 Stellen") << 1.23456789012345;
+        QTest::newRow("15 Stellen gross") << 98765432109876.5;
+        QTest::newRow("16 Stellen") << 1.234567890123456;
+        QTest::newRow("17 Stellen") << 1.2345678901234567;
+        QTest::newRow("17 Stellen klein") << 1.2345678901234567e-5;
+        QTest::newRow("17 Stellen gross") << 1.2345678901234567e300;
+        QTest::newRow("Zweierpotenz") << 0.0009765625;
+        QTest::newRow("Zweierpotenz gross") << 1.2676506002282294e30;
+        QTest::newRow("Uebertrag auf 1E+15") << 999999999999999.94;
+        QTest::newRow("neun Neunen") << 0.999999999999999;
+        QTest::newRow("Eingabewert") << 4.321;
+        QTest::newRow("Eingabewert klein") << 0.0001;
+        QTest::newRow("ueber 0.0001") << std::nextafter(0.0001, 1.0);
+        QTest::newRow("acht Nachkommastellen") << 0.12345678;
+        QTest::newRow("neun Nachkommastellen") << 0.123456789;
+        QTest::newRow("Nachkommastellen an der Grenze") << 112589990684.2624;
+        QTest::newRow("0.3") << 0.3;
+        QTest::newRow("0.7 + 0.1") << 0.7 + 0.1;
+    }
+    void wieMitProbe() {
+        QFETCH(double, wert);
+        for (const char trenner : {'.', ','}) {
+            QCOMPARE(QString::fromStdString(formatAllgemein(wert, trenner)),
+                     QString::fromStdString(referenz::formatAllgemein(wert, trenner)));
+            QCOMPARE(QString::fromStdString(formatAllgemein(-wert, trenner)),
+                     QString::fromStdString(referenz::formatAllgemein(-wert, trenner)));
+        }
+    }
+
+    /// The same over random doubles of every magnitude and over decimals of 14 to 17 digits, the values whose
+    /// shortest form lies on either side of fifteen digits.
+    void wieMitProbeZufall_data() {
+        QTest::addColumn<int>("art");
+        QTest::newRow("alle Bitmuster") << 0;
+        QTest::newRow("Dezimalzahlen mit 14 bis 17 Stellen") << 1;
+        QTest::newRow("subnormal") << 2;
+        QTest::newRow("eingegebene Werte mit bis zu 9 Nachkommastellen") << 3;
+    }
+    void wieMitProbeZufall() {
+        QFETCH(int, art);
+        std::mt19937_64 zufall(1612 + art);
+        for (int n = 0; n < 200000; ++n) {
+            double wert = 0;
+            if (art == 0) {
+                const std::uint64_t bits = zufall();
+                std::memcpy(&wert, &bits, sizeof wert);
+            } else if (art == 1) {
+                const int stellen = 14 + static_cast<int>(zufall() % 4);
+                const int exponent = static_cast<int>(zufall() % 630) - 320;
+                std::string text = std::to_string(1 + zufall() % 9) + ".";
+                for (int i = 1; i < stellen; ++i)
+                    text += static_cast<char>('0' + zufall() % 10);
+                wert = std::strtod((text + "e" + std::to_string(exponent)).c_str(), nullptr);
+            } else if (art == 2) {
+                const std::uint64_t bits = zufall() % (std::uint64_t{1} << 52);
+                std::memcpy(&wert, &bits, sizeof wert);
+            } else {
+                const auto ziffern = std::to_string(zufall() % 100000000000000000ull);
+                const int nachkomma = static_cast<int>(zufall() % 10);
+                const auto stellen = 1 + zufall() % std::min<std::size_t>(ziffern.size(), 17);
+                wert = std::strtod((ziffern.substr(0, stellen) + "e-" + std::to_string(nachkomma)).c_str(), nullptr);
+            }
+            const std::string neu = formatAllgemein(wert, ',');
+            const std::string alt = referenz::formatAllgemein(wert, ',');
+            if (neu != alt)
+                QFAIL(qPrintable(QString("%1: %2 instead of %3")
+                                     .arg(wert, 0, 'g', 17)
+                                     .arg(QString::fromStdString(neu), QString::fromStdString(alt))));
+        }
+    }
+
     void muster_data() {
         QTest::addColumn<double>("wert");
         QTest::addColumn<int>("stellen");
@@ -167,6 +276,47 @@ private slots:
         QString komma = punkt;
         komma.replace('.', ',');
         QCOMPARE(QString::fromStdString(formatMuster(wert, stellen, ',')), komma);
+    }
+
+    /// The patterns decide most values without the decimal form; they must round exactly as the fifteen-digit
+    /// form does, also at the halves that the binary value misses by a little (2.675, 0.125, 1.0005).
+    void musterWieDezimalform_data() {
+        QTest::addColumn<int>("art");
+        QTest::newRow("Halbe bei drei Stellen") << 0;
+        QTest::newRow("Halbe bei zwei Stellen") << 1;
+        QTest::newRow("Zufall jeder Groesse") << 2;
+        QTest::newRow("Anteile und Rueckstaende") << 3;
+    }
+    void musterWieDezimalform() {
+        QFETCH(int, art);
+        std::mt19937_64 zufall(2026 + art);
+        std::uniform_real_distribution<double> gleich(0.0, 1.0);
+        for (int n = 0; n < 100000; ++n) {
+            double wert = 0;
+            int stellen = 3;
+            if (art == 0) {
+                wert = (static_cast<double>(zufall() % 2000000) + 0.5) / 1000.0;
+            } else if (art == 1) {
+                wert = (static_cast<double>(zufall() % 20000) + 0.5) / 100.0;
+                stellen = 2;
+            } else if (art == 2) {
+                const std::uint64_t bits = zufall();
+                std::memcpy(&wert, &bits, sizeof wert);
+                stellen = static_cast<int>(zufall() % 10);
+            } else {
+                wert = gleich(zufall) * std::pow(10.0, static_cast<double>(zufall() % 12) - 6);
+                stellen = static_cast<int>(zufall() % 4);
+            }
+            if (n % 2)
+                wert = -wert;
+            const std::string neu = formatMuster(wert, stellen, ',');
+            const std::string alt = referenz::formatMuster(wert, stellen, ',');
+            if (neu != alt)
+                QFAIL(qPrintable(QString("%1 to %2 places: %3 instead of %4")
+                                     .arg(wert, 0, 'g', 17)
+                                     .arg(stellen)
+                                     .arg(QString::fromStdString(neu), QString::fromStdString(alt))));
+        }
     }
 
     /// Every byte of the code page survives the trip to UTF-8 and back.

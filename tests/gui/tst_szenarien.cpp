@@ -512,7 +512,11 @@ private slots:
         QVERIFY(neu.startsWith(QString(70, '-') + CRLF));
         QVERIFY(neu.contains("Scenario 15:PC, CC and F used \r\n"));
         QVERIFY(!neu.contains("Scenario 13"));
-        QVERIFY(QFile::exists(input("Report.rtf")));
+        // Report.rtf holds the same latest solvable run's report, without the header.
+        const QByteArray rtf = inhalt(input("Report.rtf"));
+        QVERIFY(rtf.contains("Scenario 15:PC, CC and F used "));
+        QVERIFY(!rtf.contains("Scenario 13"));
+        QVERIFY(!rtf.contains("Scenario 16"));
     }
 
     void zweiterLaufBeiOffenemFenster() {

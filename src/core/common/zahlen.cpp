@@ -1,5 +1,6 @@
 #include "core/common/zahlen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -42,39 +43,51 @@ Dezimalform zerlege(double wert, int stellen) {
     return f;
 }
 
-/// Lays out a decimal form the way the general format does: plain for exponents -5 < e < 15, otherwise
-/// mantissa, "E", sign and at least two exponent digits.
-std::string schreibeAllgemein(const Dezimalform &f, char trenner) {
-    std::string s;
-    if (f.negativ)
-        s += '-';
-    const int n = static_cast<int>(f.ziffern.size());
-    if (f.exponent >= 15 || f.exponent < -4) {
-        s += f.ziffern[0];
+/// Lays out the digits `ziffern` (no trailing zeros) with the decimal exponent `exponent` of the first digit the
+/// way the general format does: plain for exponents -5 < e < 15, otherwise mantissa, "E", sign and at least two
+/// exponent digits. Writes at most `AllgemeinLaenge` characters to `ziel` and returns the end.
+char *legeAus(char *ziel, bool negativ, std::string_view ziffern, int exponent, char trenner) {
+    char *p = ziel;
+    if (negativ)
+        *p++ = '-';
+    const int n = static_cast<int>(ziffern.size());
+    if (exponent >= 15 || exponent < -4) {
+        *p++ = ziffern[0];
         if (n > 1) {
-            s += trenner;
-            s.append(f.ziffern, 1);
+            *p++ = trenner;
+            p = std::copy(ziffern.begin() + 1, ziffern.end(), p);
         }
-        s += 'E';
-        s += f.exponent < 0 ? '-' : '+';
-        const int e = std::abs(f.exponent);
+        *p++ = 'E';
+        *p++ = exponent < 0 ? '-' : '+';
+        const int e = std::abs(exponent);
         if (e < 10)
-            s += '0';
-        s += std::to_string(e);
-    } else if (f.exponent < 0) {
-        s += '0';
-        s += trenner;
-        s.append(static_cast<std::size_t>(-f.exponent - 1), '0');
-        s += f.ziffern;
-    } else if (n <= f.exponent + 1) {
-        s += f.ziffern;
-        s.append(static_cast<std::size_t>(f.exponent + 1 - n), '0');
+            *p++ = '0';
+        p = std::to_chars(p, p + 4, e).ptr;
+    } else if (exponent < 0) {
+        *p++ = '0';
+        *p++ = trenner;
+        p = std::fill_n(p, -exponent - 1, '0');
+        p = std::copy(ziffern.begin(), ziffern.end(), p);
+    } else if (n <= exponent + 1) {
+        p = std::copy(ziffern.begin(), ziffern.end(), p);
+        p = std::fill_n(p, exponent + 1 - n, '0');
     } else {
-        s.append(f.ziffern, 0, static_cast<std::size_t>(f.exponent + 1));
-        s += trenner;
-        s.append(f.ziffern, static_cast<std::size_t>(f.exponent + 1));
+        p = std::copy(ziffern.begin(), ziffern.begin() + exponent + 1, p);
+        *p++ = trenner;
+        p = std::copy(ziffern.begin() + exponent + 1, ziffern.end(), p);
     }
-    return s;
+    return p;
+}
+
+/// The general format by its definition: fifteen significant digits where they read back to the same double,
+/// else the shortest form that does. Serves the magnitudes where the shortest form may differ from that rule.
+char *allgemeinMitProbe(char *ziel, double wert, char trenner) {
+    Dezimalform f = zerlege(wert, 15);
+    char probe[AllgemeinLaenge];
+    const char *ende = legeAus(probe, f.negativ, f.ziffern, f.exponent, '.');
+    if (zahl(std::string_view(probe, static_cast<std::size_t>(ende - probe))) != wert)
+        f = zerlege(wert, 0);
+    return legeAus(ziel, f.negativ, f.ziffern, f.exponent, trenner);
 }
 
 /// A small text buffer for `zahl`: a number of the data files fits on the stack, so that reading a database
@@ -234,29 +247,186 @@ double zahl(std::string_view text) {
     return zahlAllgemein(text);
 }
 
-std::string formatAllgemein(double wert, char trenner) {
-    if (std::isnan(wert))
-        return "0";
+namespace {
+
+/// The general format of a value outside the common magnitudes: not a number, infinite, subnormal, or at the
+/// top of the range.
+char *allgemeinSelten(char *ziel, double wert, char trenner) {
+    if (std::isnan(wert)) {
+        *ziel = '0';
+        return ziel + 1;
+    }
     if (std::isinf(wert))
         wert = std::copysign(std::numeric_limits<double>::max(), wert);
-    // Whole numbers (every kind code, most residues) are the common case of the data files.
-    if (std::fabs(wert) < 1e15 && wert == std::trunc(wert)) {
-        char puffer[24];
-        const auto r = std::to_chars(puffer, puffer + sizeof puffer, static_cast<long long>(wert));
-        return std::string(puffer, r.ptr);
-    }
-    // Fifteen significant digits where they read back to the same double; the few values that need more
-    // (sums such as 0.1 + 0.2) get the shortest form that does, so that saving never changes a value.
-    Dezimalform f = zerlege(wert, 15);
-    std::string punktform = schreibeAllgemein(f, '.');
-    if (zahl(punktform) != wert && !(wert == 0.0))
-        f = zerlege(wert, 0);
-    return schreibeAllgemein(f, trenner);
+    return allgemeinMitProbe(ziel, wert, trenner);
 }
+
+/// A value entered with a few decimals (most values of the data files) without a general conversion. With K
+/// the most places up to 8 that keep r = wert * 10^K below 2^50, the decimals of K places lie more than four
+/// times the value's rounding interval apart, so at most one of them, the rounded r, can read back as the
+/// value. Division of two exactly held whole numbers rounds correctly, as reading the decimal does, so
+/// r / 10^K == wert proves that it does. That decimal without its trailing zeros is then the shortest form:
+/// any shorter one would also be a decimal of K places. Null when no decimal of K places reads back.
+char *allgemeinWenigeStellen(char *ziel, double wert, char trenner) {
+    static constexpr double Zehnerpotenz[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    constexpr double Grenze = 1125899906842624.0; // 2^50
+    const double betrag = std::fabs(wert);
+    int stellen = 8;
+    while (stellen > 0 && betrag * Zehnerpotenz[stellen] >= Grenze)
+        --stellen;
+    if (stellen == 0)
+        return nullptr;
+    const double y = betrag * Zehnerpotenz[stellen];
+    const auto r = static_cast<long long>(y + 0.5);
+    // When r / 10^K reads back, the product lies within a few units in its last place of r: a cheap test first.
+    const auto rd = static_cast<double>(r);
+    if (std::fabs(y - rd) > rd * 1e-15 || rd / Zehnerpotenz[stellen] != betrag)
+        return nullptr;
+    char ziffern[24];
+    char *ende = std::to_chars(ziffern, ziffern + sizeof ziffern, r).ptr;
+    // Not a whole number, so fewer than K trailing zeros.
+    while (ende[-1] == '0') {
+        --ende;
+        --stellen;
+    }
+    const auto n = static_cast<int>(ende - ziffern);
+    char *p = ziel;
+    if (wert < 0)
+        *p++ = '-';
+    if (n > stellen) {
+        p = std::copy(ziffern, ende - stellen, p);
+        *p++ = trenner;
+    } else {
+        *p++ = '0';
+        *p++ = trenner;
+        p = std::fill_n(p, stellen - n, '0');
+    }
+    return std::copy(ende - std::min(n, stellen), ende, p);
+}
+
+/// The general format from the shortest round-trip form of a normal double that is not a whole number below
+/// 1E+15.
+char *allgemeinKuerzest(char *ziel, double wert, char trenner) {
+    // The shortest form, written in place: in plain notation with its exponent in the plain range it already is
+    // the general format's text but for the separator.
+    char *ende = std::to_chars(ziel, ziel + AllgemeinLaenge, wert).ptr;
+    char *anfang = ziel + (wert < 0 ? 1 : 0);
+    // Scientific notation ends in "e", a sign and two or three exponent digits.
+    const bool wissenschaftlich = ende - anfang >= 5 && (ende[-4] == 'e' || ende[-5] == 'e');
+    if (!wissenschaftlich) {
+        char *punkt = anfang;
+        while (punkt < ende && *punkt != '.')
+            ++punkt;
+        const bool klein = punkt - anfang == 1 && *anfang == '0' && ende - punkt > 4 && punkt[1] == '0' &&
+                           punkt[2] == '0' && punkt[3] == '0' && punkt[4] == '0';
+        if (punkt < ende && punkt - anfang <= 15 && !klein) {
+            *punkt = trenner;
+            return ende;
+        }
+    }
+    char text[AllgemeinLaenge];
+    const char *textende =
+        wissenschaftlich ? std::copy(anfang, ende, text)
+                         : std::to_chars(text, text + sizeof text, std::fabs(wert), std::chars_format::scientific).ptr;
+    // text: one digit, optionally "." and more digits, then "e", a sign and the exponent digits.
+    char ziffern[24];
+    std::size_t n = 0;
+    const char *p = text;
+    for (; *p != 'e'; ++p)
+        if (*p != '.')
+            ziffern[n++] = *p;
+    while (n > 1 && ziffern[n - 1] == '0')
+        --n;
+    const bool minus = p[1] == '-';
+    int exponent = 0;
+    for (p += 2; p < textende; ++p)
+        exponent = exponent * 10 + (*p - '0');
+    return legeAus(ziel, wert < 0, std::string_view(ziffern, n), minus ? -exponent : exponent, trenner);
+}
+
+} // namespace
+
+char *formatAllgemeinNach(char *ziel, double wert, char trenner) {
+    // For a normal double, fifteen digits read back exactly when the shortest round-trip form has at most
+    // fifteen digits, and then they are those digits: the value's rounding interval is narrower than the gap
+    // between fifteen-digit decimals. Otherwise fifteen digits do not read back and the general format takes
+    // the shortest form anyway. So one shortest conversion gives the general format's digits. Subnormal values
+    // (a wide interval) and the top of the range (where reading clamps to the largest double) keep the check.
+    const double betrag = std::fabs(wert);
+    if (betrag < 1e15) {
+        // Whole numbers (every kind code, most residues) are the common case of the data files; -0 gives 0.
+        const auto ganz = static_cast<long long>(wert);
+        if (static_cast<double>(ganz) == wert) {
+            if (ganz >= 0 && ganz <= 9) {
+                *ziel = static_cast<char>('0' + ganz);
+                return ziel + 1;
+            }
+            return std::to_chars(ziel, ziel + AllgemeinLaenge, ganz).ptr;
+        }
+        // Exponent form starts below 1E-04.
+        if (betrag >= 1e-4)
+            if (char *ende = allgemeinWenigeStellen(ziel, wert, trenner))
+                return ende;
+        if (betrag >= std::numeric_limits<double>::min())
+            return allgemeinKuerzest(ziel, wert, trenner);
+    } else if (betrag < 1e308) {
+        return allgemeinKuerzest(ziel, wert, trenner);
+    }
+    return allgemeinSelten(ziel, wert, trenner);
+}
+
+std::string formatAllgemein(double wert, char trenner) {
+    char puffer[AllgemeinLaenge];
+    return std::string(puffer, formatAllgemeinNach(puffer, wert, trenner));
+}
+
+namespace {
+
+/// `formatMuster` without a decimal conversion where the rounding is clear: with y = |wert| * 10^stellen held
+/// exactly enough (below 2^52), the fifteen-digit form and the value itself lie within y * 1E-14 of each other
+/// on that scale, so when y's fraction is farther than that from one half both round to the same whole number.
+/// Empty when the value lies too close to a half, or is too large, for this to decide.
+std::string musterDirekt(double wert, int stellen, char trenner) {
+    static constexpr double Zehnerpotenz[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    if (stellen > 8)
+        return {};
+    const double y = std::fabs(wert) * Zehnerpotenz[stellen];
+    if (!(y < 4503599627370496.0)) // 2^52; also not a number
+        return {};
+    const double unten = std::floor(y);
+    const double rest = y - unten;
+    if (std::fabs(rest - 0.5) <= y * 1e-14)
+        return {};
+    const auto r = static_cast<long long>(unten) + (rest > 0.5 ? 1 : 0);
+    char ziffern[24];
+    char *ende = std::to_chars(ziffern, ziffern + sizeof ziffern, r).ptr;
+    const auto n = static_cast<int>(ende - ziffern);
+    std::string s;
+    if (wert < 0 && r != 0)
+        s += '-';
+    if (n <= stellen) {
+        s += '0';
+        s += trenner;
+        s.append(static_cast<std::size_t>(stellen - n), '0');
+        s.append(ziffern, ende);
+    } else {
+        s.append(ziffern, ende - stellen);
+        if (stellen > 0) {
+            s += trenner;
+            s.append(ende - stellen, ende);
+        }
+    }
+    return s;
+}
+
+} // namespace
 
 std::string formatMuster(double wert, int stellen, char trenner) {
     if (stellen < 0)
         stellen = 0;
+    // Most values of a report are decided without the decimal form.
+    if (std::string s = musterDirekt(wert, stellen, trenner); !s.empty())
+        return s;
     if (std::isnan(wert))
         wert = 0.0;
     if (std::isinf(wert))

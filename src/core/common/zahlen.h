@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,13 @@ double zahl(std::string_view text);
 /// Integers have no separator. Reads back exactly through `zahl`: the few doubles that 15 digits do not
 /// reproduce (0.1 + 0.2, 1 / 3) get the shortest form that does, 16 or 17 digits, so saving never alters a value.
 std::string formatAllgemein(double wert, char trenner);
+
+/// Room for any number in the general format.
+inline constexpr std::size_t AllgemeinLaenge = 32;
+
+/// `formatAllgemein` written to `ziel`, which has room for `AllgemeinLaenge` characters; returns the end.
+/// For writers of many numbers: it allocates nothing.
+char *formatAllgemeinNach(char *ziel, double wert, char trenner);
 
 /// The patterns "0", "0.0", "0.00", "0.000": `stellen` decimals, rounded half away from zero on the value's
 /// 15-significant-digit decimal form, at least one digit before the separator, no minus sign on a result that

@@ -6,6 +6,7 @@
 #include "core/database/textdatei.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numeric>
 #include <string_view>
@@ -241,6 +242,8 @@ Dateiergebnis schreibe_Futtermitteldatei(const Module1 &m, const fs::path &datei
         inhalt += dateitextVon(name);
     }
     inhalt += "\r\n";
+    // The numbers of a record are converted straight into a line buffer of the longest possible line.
+    std::vector<char> zeile(5 * (1 + AllgemeinLaenge) + s * (2 + 6 + AllgemeinLaenge) + 2);
     for (int i = 1; i <= n; ++i) {
         inhalt += dateitextVon(m.Kategorie(i));
         inhalt += '\t';
@@ -249,18 +252,26 @@ Dateiergebnis schreibe_Futtermitteldatei(const Module1 &m, const fs::path &datei
         inhalt += dateitextVon(m.Commodity(i));
         inhalt += '\t';
         inhalt += dateitextVon(m.IFN(i));
+        char *p = zeile.data();
         for (const double z :
              {m.Werte(2, i), m.Werte(1, i), m.Trockenmasse(i), m.Maximalgehalt(i, 0), m.Maximalgehalt(i, 1)}) {
-            inhalt += '\t';
-            inhalt += formatAllgemein(z, trenner);
+            *p++ = '\t';
+            p = formatAllgemeinNach(p, z, trenner);
         }
         for (std::size_t j = 1; j <= s; ++j) {
-            inhalt += '\t';
-            inhalt += formatAllgemein(m.ArtSchadstoffwert(j, i), trenner);
-            inhalt += '\t';
-            inhalt += formatAllgemein(m.Werte(j + 2, i), trenner);
+            // A kind code is a whole number, which the general format writes as plain digits.
+            *p++ = '\t';
+            const int art = m.ArtSchadstoffwert(j, i);
+            if (art == 0 || art == 1)
+                *p++ = static_cast<char>('0' + art);
+            else
+                p = std::to_chars(p, p + 6, art).ptr;
+            *p++ = '\t';
+            p = formatAllgemeinNach(p, m.Werte(j + 2, i), trenner);
         }
-        inhalt += "\r\n";
+        *p++ = '\r';
+        *p++ = '\n';
+        inhalt.append(zeile.data(), static_cast<std::size_t>(p - zeile.data()));
     }
     return textdatei::sicherSchreiben(datei, inhalt);
 }
@@ -279,31 +290,57 @@ Dateiergebnis sortiere_Futtermitteldatei(const Module1 &m, const fs::path &datei
                            "it holds " + std::to_string(ende - 1) + " feed records, the database in memory " +
                                std::to_string(n) + "; it was not sorted."};
     const std::size_t felder = 9 + 2 * m.Schadstoffnamen.size();
-    std::vector<std::string_view> tabelle(n * felder);
+    // Each record as its first `felder` fields, trimmed and joined by TAB (the line with a TAB appended, split
+    // into exactly that many fields). A line written by the writer has no blank at a field's edge, so its
+    // fields stand in it as they are; only a line with such a blank is rebuilt.
+    std::vector<std::string_view> kategorie(n), saetze(n);
+    std::vector<std::string> umgebaut(n);
     for (std::size_t r = 0; r < n; ++r) {
-        std::string_view t = zeilen[r + 1];
-        // The line with a TAB appended: each of its fields is then followed by one.
-        for (std::size_t f = 0; f < felder; ++f) {
-            const auto pos = t.find('\t');
-            if (pos == std::string_view::npos && f + 1 < felder) {
-                auto fehler = zuWenigFelder(datei, static_cast<int>(r) + 2, zeilen[r + 1], felder);
-                fehler.grund += " It was not sorted.";
-                return fehler;
-            }
-            if (pos == std::string_view::npos) {
-                tabelle[r * felder + f] = textdatei::ohneBlanks(t);
+        const std::string_view t = zeilen[r + 1];
+        std::size_t tabs = 0;
+        bool blankAmRand = !t.empty() && (t.front() == ' ' || t.back() == ' ');
+        std::size_t ende = 0;
+        std::size_t ersterTab = std::string_view::npos;
+        for (; ende < t.size(); ++ende) {
+            if (t[ende] != '\t')
+                continue;
+            if (tabs + 1 == felder)
                 break;
-            }
-            tabelle[r * felder + f] = textdatei::ohneBlanks(t.substr(0, pos));
-            t.remove_prefix(pos + 1);
+            if (ersterTab == std::string_view::npos)
+                ersterTab = ende;
+            ++tabs;
+            blankAmRand =
+                blankAmRand || (ende > 0 && t[ende - 1] == ' ') || (ende + 1 < t.size() && t[ende + 1] == ' ');
         }
+        if (tabs + 1 < felder) {
+            auto fehler = zuWenigFelder(datei, static_cast<int>(r) + 2, t, felder);
+            fehler.grund += " It was not sorted.";
+            return fehler;
+        }
+        const std::string_view satz = t.substr(0, ende);
+        blankAmRand = blankAmRand || (!satz.empty() && satz.back() == ' ');
+        if (blankAmRand) {
+            std::string &neu = umgebaut[r];
+            std::string_view rest = satz;
+            for (std::size_t f = 0; f < felder; ++f) {
+                const auto pos = std::min(rest.find('\t'), rest.size());
+                if (f > 0)
+                    neu += '\t';
+                neu += textdatei::ohneBlanks(rest.substr(0, pos));
+                rest.remove_prefix(std::min(pos + 1, rest.size()));
+            }
+            saetze[r] = neu;
+        } else {
+            saetze[r] = satz;
+        }
+        kategorie[r] = textdatei::ohneBlanks(satz.substr(0, std::min(ersterTab, satz.size())));
     }
     // The exchange sort by category, by character codes: equal categories are never swapped with each other.
     std::vector<std::size_t> reihe(n);
     std::iota(reihe.begin(), reihe.end(), 0);
     for (std::size_t i = 0; i + 1 < n; ++i)
         for (std::size_t j = i + 1; j < n; ++j)
-            if (tabelle[reihe[i] * felder] > tabelle[reihe[j] * felder])
+            if (kategorie[reihe[i]] > kategorie[reihe[j]])
                 std::swap(reihe[i], reihe[j]);
 
     std::string neu;
@@ -311,11 +348,8 @@ Dateiergebnis sortiere_Futtermitteldatei(const Module1 &m, const fs::path &datei
     neu += zeilen[0];
     neu += "\r\n";
     for (const std::size_t r : reihe) {
-        for (std::size_t f = 0; f < felder; ++f) {
-            neu += tabelle[r * felder + f];
-            neu += '\t';
-        }
-        neu += "\r\n";
+        neu += saetze[r];
+        neu += "\t\r\n";
     }
     return textdatei::sicherSchreiben(datei, neu);
 }

@@ -24,7 +24,8 @@ Dateiergebnis berichtTxtZuruecksetzen(Module1 &m) {
     return fehler;
 }
 
-Berichtsergebnis berichtschreiben(Module1 &m, const Berichtseingaben &e, char trenner, std::string bisher) {
+Berichtsergebnis berichtschreiben(Module1 &m, const Berichtseingaben &e, char trenner, std::string bisher,
+                                  RtfDatei rtf) {
     Berichtsergebnis r;
     r.Einzellauf = !m.AlleSzenarien;
     if (r.Einzellauf) {
@@ -38,8 +39,9 @@ Berichtsergebnis berichtschreiben(Module1 &m, const Berichtseingaben &e, char tr
     if (!m.BerichtTxtVeraltet)
         if (auto f = txt_AppendLine(berichtTxtPfad(m), bericht))
             r.Fehler.push_back(*f);
-    if (auto f = rtfSchreiben(berichtRtfPfad(m), bericht))
-        r.Fehler.push_back(*f);
+    if (rtf == RtfDatei::Schreiben)
+        if (auto f = rtfSchreiben(berichtRtfPfad(m), bericht))
+            r.Fehler.push_back(*f);
     return r;
 }
 

@@ -32,10 +32,16 @@ struct Berichtsergebnis {
     std::vector<Dateifehler> Fehler; ///< report files that could not be written; the run goes on
 };
 
+/// Whether a scenario report replaces Report.rtf at once, or leaves that to its caller (the scenario run, which
+/// writes only its last report there, once).
+enum class RtfDatei { Schreiben, DemAufrufer };
+
 /// Writes the report of the latest (solvable) run, after `bisher` (what the report window's text box holds:
 /// empty for a single run, the scenario headings in the scenario run). The mode comes from `m.AlleSzenarien`:
 /// a single run gets the header and the result table; a scenario report goes, without header, to Report.txt
-/// (appended, unless its reset failed) and Report.rtf (replaced). Sets `m.Gesamtbelastung`.
-Berichtsergebnis berichtschreiben(Module1 &m, const Berichtseingaben &e, char trenner, std::string bisher = {});
+/// (appended, unless its reset failed) and Report.rtf (replaced, unless `rtf` leaves that to the caller). Sets
+/// `m.Gesamtbelastung`.
+Berichtsergebnis berichtschreiben(Module1 &m, const Berichtseingaben &e, char trenner, std::string bisher = {},
+                                  RtfDatei rtf = RtfDatei::Schreiben);
 
 } // namespace tarvelin

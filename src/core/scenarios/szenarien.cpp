@@ -4,6 +4,7 @@
 #include "core/database/module1.h"
 #include "core/report/berichtschreiben.h"
 #include "core/report/berichtsdateien.h"
+#include "core/report/rtf.h"
 
 #include <cmath>
 #include <cstddef>
@@ -169,7 +170,8 @@ Szenariolauf alleSzenarienRechnen(Module1 &m, const Berichtseingaben &e, char tr
             rechnen();
         bericht += szenarioTrenner(s);
         if (m.Ergebnis.Loesbar) {
-            Berichtsergebnis b = berichtschreiben(m, ein, trenner, std::move(bericht));
+            // Report.rtf holds the last solvable scenario's report: it is written once, after the runs.
+            Berichtsergebnis b = berichtschreiben(m, ein, trenner, std::move(bericht), RtfDatei::DemAufrufer);
             bericht.clear();
             lauf.BerichtNeu = std::move(b.BerichtNeu);
             lauf.RichText = std::move(b.RichText);
@@ -180,6 +182,9 @@ Szenariolauf alleSzenarienRechnen(Module1 &m, const Berichtseingaben &e, char tr
             zeile.Ergebniswert = "-";
         }
     }
+    if (!lauf.RichText.empty())
+        if (auto f = rtfSchreiben(berichtRtfPfad(m), lauf.RichText))
+            lauf.Fehler.push_back(*f);
     lauf.Bericht = bericht;
     lauf.Tabelle = szenariotabelle(lauf.Szenarien, e.Kriteriumindex);
     lauf.Zusammenfassung = zusammenfassung(lauf.Tabelle, e.Kriteriumindex);

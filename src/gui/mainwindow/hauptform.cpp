@@ -233,6 +233,9 @@ void Hauptform::baueSteuerelemente() {
     setzen(Fischfutter2, 8880, 420, 3880, 2535);
     for (QListWidget *l : {Fischfutter1, Fischfutter2})
         l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // One line of text per entry: the lists need not measure a thousand entries one by one.
+    for (QListWidget *l : {Schadstoffliste, Fischfutter1, Fischfutter2})
+        l->setUniformItemSizes(true);
     knopf(Rein, "Rein", "--->", 7920, 900, 840, 375);
     knopf(alle_rein, "alle_rein", "---->>", 7920, 1350, 840, 375);
     knopf(raus, "raus", "<---", 7920, 1950, 840, 375);

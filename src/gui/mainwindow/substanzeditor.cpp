@@ -220,8 +220,9 @@ void Hauptform::Edit_Click() {
             QString::fromStdString(artName(m.ArtSchadstoffwert.wert(static_cast<std::size_t>(x + 1), u))));
         schadstoffwerte->setCellAlignment(i, SpalteArt, Qt::AlignCenter);
     }
-    for (int j = 1; j <= s; ++j)
-        for (int i = 1; i <= n; ++i)
+    // Record by record: the tables keep each record's kinds together.
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= s; ++j)
             m.ArtSchadstoffwertPuffer(static_cast<std::size_t>(j), static_cast<std::size_t>(i)) =
                 m.ArtSchadstoffwert.wert(static_cast<std::size_t>(j), static_cast<std::size_t>(i));
     Schadstoffname->setText(QString::fromStdString(m.Schadstoffnamen[static_cast<std::size_t>(x)]));
