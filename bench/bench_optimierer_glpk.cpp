@@ -161,18 +161,55 @@ BENCHMARK(BM_Rechnen<KriteriumMinimum, false>)->Name("BM_Rechnen/minimum");
 BENCHMARK(BM_Rechnen<KriteriumMaximum, true>)->Name("BM_Rechnen/maximum/capacity")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Rechnen<KriteriumMinimum, true>)->Name("BM_Rechnen/minimum/capacity")->Unit(benchmark::kMicrosecond);
 
-template <int Kriterium, bool Kapazitaet> void BM_NurTableau(benchmark::State &state) {
+const char *formName(Zeilenform form) {
+    switch (form) {
+    case Zeilenform::Einfach:
+        return "plain";
+    case Zeilenform::Avx2:
+        return "AVX2";
+    case Zeilenform::Avx512:
+        return "AVX-512";
+    }
+    return "";
+}
+
+// The widest form of the row operations the processor offers, as the program runs.
+void breitesteZeilenform() {
+    for (const Zeilenform form : {Zeilenform::Avx512, Zeilenform::Avx2, Zeilenform::Einfach})
+        if (waehleZeilenform(form))
+            return;
+}
+
+// The tableau method alone in one form of its row operations; the other benchmarks run in the program's form.
+template <int Kriterium, bool Kapazitaet, Zeilenform Form> void BM_NurTableau(benchmark::State &state) {
+    if (!waehleZeilenform(Form)) {
+        state.SkipWithError((std::string(formName(Form)) + ": this processor does not offer the form").c_str());
+        return;
+    }
     Lauf l(Kapazitaet);
     for (auto _ : state) {
         RechnenUngeprueft(l.m, Kriterium);
         benchmark::DoNotOptimize(l.m.Ergebnis.Zielwert);
     }
-    state.SetLabel("the tableau method alone (the part of Rechnen before its check), n = " +
-                   std::to_string(l.m.Modell.AnzahlVariablen));
+    breitesteZeilenform();
+    state.SetLabel(std::string("the tableau method alone (the part of Rechnen before its check), row operations ") +
+                   formName(Form) + ", n = " + std::to_string(l.m.Modell.AnzahlVariablen));
 }
-BENCHMARK(BM_NurTableau<KriteriumMaximum, false>)->Name("BM_NurTableau/maximum");
-BENCHMARK(BM_NurTableau<KriteriumMinimum, false>)->Name("BM_NurTableau/minimum");
-BENCHMARK(BM_NurTableau<KriteriumMaximum, true>)->Name("BM_NurTableau/maximum/capacity")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NurTableau<KriteriumMaximum, false, Zeilenform::Einfach>)->Name("BM_NurTableau/maximum/plain");
+BENCHMARK(BM_NurTableau<KriteriumMaximum, false, Zeilenform::Avx2>)->Name("BM_NurTableau/maximum/avx2");
+BENCHMARK(BM_NurTableau<KriteriumMaximum, false, Zeilenform::Avx512>)->Name("BM_NurTableau/maximum/avx512");
+BENCHMARK(BM_NurTableau<KriteriumMinimum, false, Zeilenform::Einfach>)->Name("BM_NurTableau/minimum/plain");
+BENCHMARK(BM_NurTableau<KriteriumMinimum, false, Zeilenform::Avx2>)->Name("BM_NurTableau/minimum/avx2");
+BENCHMARK(BM_NurTableau<KriteriumMinimum, false, Zeilenform::Avx512>)->Name("BM_NurTableau/minimum/avx512");
+BENCHMARK(BM_NurTableau<KriteriumMaximum, true, Zeilenform::Einfach>)
+    ->Name("BM_NurTableau/maximum/capacity/plain")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NurTableau<KriteriumMaximum, true, Zeilenform::Avx2>)
+    ->Name("BM_NurTableau/maximum/capacity/avx2")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NurTableau<KriteriumMaximum, true, Zeilenform::Avx512>)
+    ->Name("BM_NurTableau/maximum/capacity/avx512")
+    ->Unit(benchmark::kMicrosecond);
 
 template <int Kriterium, bool Kapazitaet> void BM_NurKontrollsimplex(benchmark::State &state) {
     Lauf l(Kapazitaet);

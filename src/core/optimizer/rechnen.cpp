@@ -5,6 +5,7 @@
 #include "core/optimizer/tableauverfahren.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -225,7 +226,7 @@ int zeilenMitBitAvx512(const std::uint64_t *worte, int bis, std::uint64_t bit, i
 }
 #endif
 
-// The forms this processor runs, chosen once.
+// One form of the row operations, all four together, so that a switch of the form never mixes two.
 struct Zeilenoperationen {
     void (*vierZeilenMinusVielfache)(double *const *, const double *, int, const double *__restrict, const Abschnitt *,
                                      int);
@@ -234,18 +235,44 @@ struct Zeilenoperationen {
     int (*zeilenMitBit)(const std::uint64_t *, int, std::uint64_t, int *);
 };
 
-Zeilenoperationen waehleZeilenoperationen() {
+constexpr Zeilenoperationen OperationenEinfach{vierZeilenMinusVielfacheEinfach, teileZeileEinfach, nichtNullEinfach,
+                                               zeilenMitBitEinfach};
 #if defined(TARVELIN_VEKTOR)
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512f"))
-        return {vierZeilenMinusVielfacheAvx512, teileZeileAvx512, nichtNullAvx512, zeilenMitBitAvx512};
-    if (__builtin_cpu_supports("avx2"))
-        return {vierZeilenMinusVielfacheAvx2, teileZeileAvx2, nichtNullEinfach, zeilenMitBitEinfach};
+constexpr Zeilenoperationen OperationenAvx2{vierZeilenMinusVielfacheAvx2, teileZeileAvx2, nichtNullEinfach,
+                                            zeilenMitBitEinfach};
+constexpr Zeilenoperationen OperationenAvx512{vierZeilenMinusVielfacheAvx512, teileZeileAvx512, nichtNullAvx512,
+                                              zeilenMitBitAvx512};
 #endif
-    return {vierZeilenMinusVielfacheEinfach, teileZeileEinfach, nichtNullEinfach, zeilenMitBitEinfach};
+
+// The form's operations where this build and this processor offer it, otherwise null.
+const Zeilenoperationen *angeboten(Zeilenform form) {
+    switch (form) {
+    case Zeilenform::Einfach:
+        return &OperationenEinfach;
+#if defined(TARVELIN_VEKTOR)
+    case Zeilenform::Avx2:
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") ? &OperationenAvx2 : nullptr;
+    case Zeilenform::Avx512:
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512f") ? &OperationenAvx512 : nullptr;
+#endif
+    default:
+        return nullptr;
+    }
 }
 
-const Zeilenoperationen Operationen = waehleZeilenoperationen();
+// The widest form the processor offers.
+const Zeilenoperationen *waehleZeilenoperationen() {
+    for (const Zeilenform form : {Zeilenform::Avx512, Zeilenform::Avx2})
+        if (const Zeilenoperationen *o = angeboten(form))
+            return o;
+    return &OperationenEinfach;
+}
+
+// The form in use, chosen once at start; only `waehleZeilenform` changes it. A pivot reads it once and works
+// with that form throughout.
+std::atomic<const Zeilenoperationen *> Operationen{waehleZeilenoperationen()};
 
 bool istPlusNull(double x) {
     return std::bit_cast<std::uint64_t>(x) == 0;
@@ -355,7 +382,7 @@ void negiereNegativeZeilen(Simplextabellen &s, int letzteZeile, int R) {
 // The stretches of the pivot row `r` in columns 1..R: its nonzero entries, where two nonzeros up to
 // `Abschnittsluecke` columns apart share a stretch. Also leaves the nonzero entries as pattern words in
 // `s.Pivotzeilenmuster`.
-void findeAbschnitte(Simplextabellen &s, const double *pz, int r, int R) {
+void findeAbschnitte(Simplextabellen &s, const Zeilenoperationen &operationen, const double *pz, int r, int R) {
     Tableaubesetzung &b = s.Besetzung;
     std::vector<Abschnitt> &abschnitte = s.Abschnitte;
     std::vector<std::uint64_t> &nichtNull = s.Pivotzeilenmuster;
@@ -367,7 +394,7 @@ void findeAbschnitte(Simplextabellen &s, const double *pz, int r, int R) {
         if (w == worte - 1 && R % 64 != 63)
             kandidaten &= (std::uint64_t{1} << (R % 64 + 1)) - 1;
         kandidaten &= w == 0 ? ~std::uint64_t{1} : ~std::uint64_t{0};
-        std::uint64_t nz = kandidaten == 0 ? 0 : Operationen.nichtNull(pz + 64 * w, kandidaten);
+        std::uint64_t nz = kandidaten == 0 ? 0 : operationen.nichtNull(pz + 64 * w, kandidaten);
         nichtNull[static_cast<std::size_t>(w)] = nz;
         // Runs of nonzeros in this word, each joined to the last stretch when the gap is short.
         while (nz != 0) {
@@ -390,6 +417,7 @@ void findeAbschnitte(Simplextabellen &s, const double *pz, int r, int R) {
 bool pivotiere(Simplextabellen &s, int spalte, int letzteZeile, int letzteEliminationszeile, int R,
                bool vorherNegieren) {
     sichereBesetzung(s);
+    const Zeilenoperationen &operationen = *Operationen.load(std::memory_order_acquire);
     const int W = s.Spalten + 1;
     double *T = s.Tableau.data();
     auto zeile = [&](int i) { return T + static_cast<std::size_t>(i) * W; };
@@ -406,7 +434,7 @@ bool pivotiere(Simplextabellen &s, int spalte, int letzteZeile, int letzteElimin
     fZeilen.resize(static_cast<std::size_t>(letzteEliminationszeile) + 1);
     std::uint64_t *spaltenwort = &musterwort(b, 0, spalte);
     const std::uint64_t spaltenbit = bitVon(spalte);
-    const int kandidaten = Operationen.zeilenMitBit(spaltenwort, letzteEliminationszeile, spaltenbit, fZeilen.data());
+    const int kandidaten = operationen.zeilenMitBit(spaltenwort, letzteEliminationszeile, spaltenbit, fZeilen.data());
     int anzahlF = 0;
     for (int k = 0; k < kandidaten; ++k) {
         const int i = fZeilen[static_cast<std::size_t>(k)];
@@ -447,14 +475,14 @@ bool pivotiere(Simplextabellen &s, int spalte, int letzteZeile, int letzteElimin
     // columns mostly empty.
     const int r = s.Pivotzeile;
     double *pz = zeile(r);
-    findeAbschnitte(s, pz, r, R);
+    findeAbschnitte(s, operationen, pz, r, R);
     const std::vector<Abschnitt> &abschnitte = s.Abschnitte;
     const int anzahl = static_cast<int>(abschnitte.size());
     double p = 0.0;
     for (std::size_t k = 0; k < anzahlFaktoren; ++k)
         if (fZeilen[k] == r)
             p = f[k];
-    Operationen.teileZeile(pz, p, abschnitte.data(), anzahl);
+    operationen.teileZeile(pz, p, abschnitte.data(), anzahl);
     s.GeaenderteZeilen.push_back(r);
 
     // The rows to eliminate, four at a time.
@@ -468,11 +496,11 @@ bool pivotiere(Simplextabellen &s, int spalte, int letzteZeile, int letzteElimin
         zeilen[gesammelt] = zeile(i);
         faktoren[gesammelt] = f[k];
         if (++gesammelt == 4) {
-            Operationen.vierZeilenMinusVielfache(zeilen, faktoren, 4, pz, abschnitte.data(), anzahl);
+            operationen.vierZeilenMinusVielfache(zeilen, faktoren, 4, pz, abschnitte.data(), anzahl);
             gesammelt = 0;
         }
     }
-    Operationen.vierZeilenMinusVielfache(zeilen, faktoren, gesammelt, pz, abschnitte.data(), anzahl);
+    operationen.vierZeilenMinusVielfache(zeilen, faktoren, gesammelt, pz, abschnitte.data(), anzahl);
 
     // The eliminated rows may now hold entries wherever the pivot row does; with a factor that is no finite
     // number, also where the pivot row is 0 inside a stretch. Word by word, so that the rows' words of one
@@ -529,6 +557,14 @@ bool durchgaenge(Simplextabellen &s, int n, int zielzeile, int letzteSpalte, Piv
 }
 
 } // namespace
+
+bool waehleZeilenform(Zeilenform form) {
+    const Zeilenoperationen *o = angeboten(form);
+    if (o == nullptr)
+        return false;
+    Operationen.store(o, std::memory_order_release);
+    return true;
+}
 
 void ErstelleEinheitsmatrix(Simplextabellen &s, int n) {
     // The identity only has to be large enough; one that already is stays as it is.

@@ -39,4 +39,14 @@ bool Pivotsuche2(Simplextabellen &s, int n, int spalte);
 void Hilfsproblemloesen(Simplextabellen &s, int n, int MinMax, Tableauergebnis &ergebnis);
 void ErstelleSimplextableau2(Simplextabellen &s, int n, int MinMax, Tableauergebnis &ergebnis);
 
+/// The forms of the row operations of a pivot: plain, and on the 256-bit (AVX2) and 512-bit (AVX-512) vector
+/// registers. Every form gives the same results to the bit. At start the solver takes the widest form the
+/// processor offers.
+enum class Zeilenform { Einfach, Avx2, Avx512 };
+
+/// Switches the row operations to `form` and returns true where this processor offers it (and the build has it);
+/// otherwise returns false and leaves the form in use as it is. A pivot under way finishes in the form it began
+/// with.
+bool waehleZeilenform(Zeilenform form);
+
 } // namespace tarvelin
