@@ -16,7 +16,7 @@ struct Module1;
 /// The catalogue's windows share one namespace (see komponentenliste.h).
 /// The read-only details view of the available components of the selected substance: one row per entry of
 /// the list of available components with the values the optimizer uses, searchable, copied and printed as a
-/// whole. Every control is a public member with the same objectName.
+/// whole. Every control is private and carries its name as objectName.
 class Futterkomponenten : public QDialog {
     Q_OBJECT
 public:
@@ -29,16 +29,6 @@ public:
     static void zeigen(const Module1 &m, int substanz, QWidget *eltern,
                        const QStringList &artNamen = {QStringLiteral("STMR"), QStringLiteral("STMR-P")});
 
-    QLabel *Label1 = nullptr;             ///< "Substance:"
-    QLineEdit *Text1 = nullptr;           ///< the selected substance's name
-    QComboBox *SchadstoffCombo = nullptr; ///< the substance names, disabled
-    Raster *Kompomenteneigenschaften = nullptr;
-    QLineEdit *Suche3 = nullptr; ///< the search text
-    QPushButton *Go3 = nullptr;
-    QPushButton *Command2 = nullptr;    ///< "Copy to Clipboard"
-    QPushButton *PrintButton = nullptr; ///< "Print"
-    QPushButton *Fertig = nullptr;      ///< "Done"
-
 public slots:
     void Go3_Click();
     void Command2_Click();
@@ -50,6 +40,16 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    QLabel *Label1 = nullptr;             ///< "Substance:"
+    QLineEdit *Text1 = nullptr;           ///< the selected substance's name
+    QComboBox *SchadstoffCombo = nullptr; ///< the substance names, disabled
+    Raster *Kompomenteneigenschaften = nullptr;
+    QLineEdit *Suche3 = nullptr; ///< the search text
+    QPushButton *Go3 = nullptr;
+    QPushButton *Command2 = nullptr;    ///< "Copy to Clipboard"
+    QPushButton *PrintButton = nullptr; ///< "Print"
+    QPushButton *Fertig = nullptr;      ///< "Done"
+
     void Form_Load(const Module1 &m, int substanz, const QStringList &artNamen);
 
     char m_trenner;
