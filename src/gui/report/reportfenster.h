@@ -56,7 +56,7 @@ public:
     /// The run's targets as `TextFischname2` shows them.
     QString zielgehaltText() const;
 
-    // The scenario mode (scenarios/report_szenarien.cpp).
+    // The scenario mode (report_szenarien.cpp).
     /// The summary of the latest complete scenario run, put at the head of the full report.
     QString Zusammenfassung;
     /// The header of the full report, built anew at every switch to it.
