@@ -21,13 +21,12 @@ class Futterkomponenten : public QDialog {
     Q_OBJECT
 public:
     /// `substanz` is the selection index of the substance list (from 0), `artNamen` the names of the value
-    /// kinds by code ("STMR", "STMR-P"), `trenner` the decimal separator the numbers are shown with.
+    /// kinds by code (`artName`), `trenner` the decimal separator the numbers are shown with.
     Futterkomponenten(const Module1 &m, int substanz, const QStringList &artNamen, char trenner,
                       QWidget *parent = nullptr);
 
     /// Shows the view modally over `eltern` for the substance with selection index `substanz`.
-    static void zeigen(const Module1 &m, int substanz, QWidget *eltern,
-                       const QStringList &artNamen = {QStringLiteral("STMR"), QStringLiteral("STMR-P")});
+    static void zeigen(const Module1 &m, int substanz, QWidget *eltern, const QStringList &artNamen);
 
 public slots:
     void Go3_Click();
