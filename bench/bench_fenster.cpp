@@ -1,6 +1,7 @@
 // The waits a user sees at capacity (1000 feed records, 998 substances), timed on the offscreen platform:
 // each action from the click to its window drawn, measured several times; the median against a budget of
 // 100 ms, the longest wait after which a program still feels immediate.
+#include "../tests/gui/kind.h"
 #include "../tests/gui/testplattform.h"
 #include "core/database/futtermitteldatei.h"
 #include "core/database/module1.h"
@@ -91,7 +92,7 @@ std::vector<Messung> messungen() {
                          start->show();
                          zeichnen();
                          return std::function<Uhr::time_point()>([m, start] {
-                             start->Command1->click();
+                             kind<QPushButton>(*start, "Command1")->click();
                              zeichnen();
                              if (!start->hauptform() || !start->hauptform()->isVisible())
                                  throw std::runtime_error("START did not show the main window");

@@ -332,16 +332,16 @@ private slots:
         TestPlattform::Installiert p;
         Module1 m;
         Infoscreen s(m);
-        QCOMPARE(s.Label1->text(), QStringLiteral("Tarvelin 1.0.20"));
-        QCOMPARE(s.Label3->text(), QStringLiteral("08-Mar-2018"));
-        QCOMPARE(s.Label2->text(), Infoscreen::herstellerzeile());
-        QVERIFY(!s.Label2->text().isEmpty());
-        QVERIFY(!s.Label4->text().isEmpty());
+        QCOMPARE(kind<QLabel>(s, "Label1")->text(), QStringLiteral("Tarvelin 1.0.20"));
+        QCOMPARE(kind<QLabel>(s, "Label3")->text(), QStringLiteral("08-Mar-2018"));
+        QCOMPARE(kind<QLabel>(s, "Label2")->text(), Infoscreen::herstellerzeile());
+        QVERIFY(!kind<QLabel>(s, "Label2")->text().isEmpty());
+        QVERIFY(!kind<QLabel>(s, "Label4")->text().isEmpty());
         QCOMPARE(Infoscreen::versionsdatum(m), QStringLiteral("08-Mar-2018"));
-        QCOMPARE(s.Command1->text(), QStringLiteral("START"));
-        QCOMPARE(s.Command2->text(), QStringLiteral("EXIT"));
-        QCOMPARE(s.SimpleButton->text(), QStringLiteral("SIMPLE"));
-        QVERIFY(!s.SimpleButton->isVisibleTo(&s));
+        QCOMPARE(kind<QPushButton>(s, "Command1")->text(), QStringLiteral("START"));
+        QCOMPARE(kind<QPushButton>(s, "Command2")->text(), QStringLiteral("EXIT"));
+        QCOMPARE(kind<QPushButton>(s, "SimpleButton")->text(), QStringLiteral("SIMPLE"));
+        QVERIFY(!kind<QPushButton>(s, "SimpleButton")->isVisibleTo(&s));
         QVERIFY(s.windowTitle().isEmpty());
     }
 
@@ -356,7 +356,7 @@ private slots:
         Module1 m;
         Infoscreen s(m);
         s.show();
-        (einfach ? s.SimpleButton : s.Command1)->click();
+        (einfach ? kind<QPushButton>(s, "SimpleButton") : kind<QPushButton>(s, "Command1"))->click();
         QVERIFY(s.hauptform());
         QCOMPARE(m.EinfacherModus, einfach);
         QVERIFY(s.hauptform()->isVisible());
@@ -383,7 +383,7 @@ private slots:
         Module1 m;
         Infoscreen s(m);
         s.show();
-        s.Command1->click();
+        kind<QPushButton>(s, "Command1")->click();
         QVERIFY(!s.hauptform());
         QVERIFY(s.startFehlgeschlagen());
         QVERIFY(!s.isVisible());
@@ -396,7 +396,7 @@ private slots:
         Infoscreen s(m);
         s.show();
         QSignalSpy ende(&s, &Infoscreen::programmBeendet);
-        s.Command2->click();
+        kind<QPushButton>(s, "Command2")->click();
         QCOMPARE(ende.count(), 1);
         QVERIFY(!s.isVisible());
         QVERIFY(!s.hauptform());
@@ -821,11 +821,11 @@ private slots:
         Ueber *u = boxen.at(0);
         QVERIFY(u->isVisible());
         QVERIFY(!u->isModal());
-        QCOMPARE(u->Label1->text(), QStringLiteral("Tarvelin 1.0.20"));
-        QCOMPARE(u->Label3->text(), QStringLiteral("08-Mar-2018"));
-        QCOMPARE(u->Label2->text(), Infoscreen::herstellerzeile());
-        QCOMPARE(u->Command1->text(), QStringLiteral("OK"));
-        u->Command1->click();
+        QCOMPARE(kind<QLabel>(*u, "Label1")->text(), QStringLiteral("Tarvelin 1.0.20"));
+        QCOMPARE(kind<QLabel>(*u, "Label3")->text(), QStringLiteral("08-Mar-2018"));
+        QCOMPARE(kind<QLabel>(*u, "Label2")->text(), Infoscreen::herstellerzeile());
+        QCOMPARE(kind<QPushButton>(*u, "Command1")->text(), QStringLiteral("OK"));
+        kind<QPushButton>(*u, "Command1")->click();
         QTRY_COMPARE(h.findChildren<Ueber *>().size(), 0);
     }
 
@@ -840,7 +840,7 @@ private slots:
             auto *u = qobject_cast<Ueber *>(QApplication::activeModalWidget());
             QVERIFY(u);
             modal = true;
-            u->Command1->click();
+            kind<QPushButton>(*u, "Command1")->click();
         });
         kind<QAction>(h, "M_About")->trigger();
         QVERIFY(modal);

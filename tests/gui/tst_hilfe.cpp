@@ -142,10 +142,11 @@ void TestHilfe::popupZeigtTitelUndText() {
     QVERIFY(!d->parentWidget());
     QCOMPARE(d->windowTitle(), QString("Fish species"));
     // Targets 7.5 / 31.6 and 18 / 37.4 show as whole percent.
-    QCOMPARE(d->InfoFisch->toPlainText(), QString("Targent content:\nCommon carp:\n8 % lipid and 32% protein.\n\n"
-                                                  "Rainbow trout:\n18 % lipid and 37% protein."));
-    QVERIFY(d->InfoFisch->isReadOnly());
-    QCOMPARE(d->OKButton->text(), QString("OK"));
+    QCOMPARE(kind<QTextEdit>(*d, "InfoFisch")->toPlainText(),
+             QString("Targent content:\nCommon carp:\n8 % lipid and 32% protein.\n\n"
+                     "Rainbow trout:\n18 % lipid and 37% protein."));
+    QVERIFY(kind<QTextEdit>(*d, "InfoFisch")->isReadOnly());
+    QCOMPARE(kind<QPushButton>(*d, "OKButton")->text(), QString("OK"));
     // The main window stays usable beside it.
     QVERIFY(!QApplication::activeModalWidget());
 }
@@ -163,7 +164,7 @@ void TestHilfe::popupWirdWiederverwendet() {
 
     QCOMPARE(Dialog::offen(), erstes.data());
     QCOMPARE(erstes->windowTitle(), QString("Residue Value"));
-    QCOMPARE(erstes->InfoFisch->toPlainText(),
+    QCOMPARE(kind<QTextEdit>(*erstes, "InfoFisch")->toPlainText(),
              QString("The program converts automatically the residue value into residue value concerning dry "
                      "matter.\n"));
     int popups = 0;
@@ -177,7 +178,7 @@ void TestHilfe::okVerwirftPopup() {
     QTest::mouseClick(kind<Bild>(*m_h, "Image2"), Qt::LeftButton);
     QPointer<Dialog> erstes = Dialog::offen();
     QVERIFY(erstes);
-    QTest::mouseClick(erstes->OKButton, Qt::LeftButton);
+    QTest::mouseClick(kind<QPushButton>(*erstes, "OKButton"), Qt::LeftButton);
     QVERIFY(!Dialog::offen());
     // A click before the old popup is gone builds a new one, which shows the design caption until filled.
     m_h->Image3_Click();
@@ -196,18 +197,20 @@ void TestHilfe::versteckteSymboleHabenIhreTexte() {
 
     emit kind<Bild>(*m_h, "Image4")->geklickt();
     QCOMPARE(Dialog::offen()->windowTitle(), QString("Restriction of feed components"));
-    QVERIFY(Dialog::offen()->InfoFisch->toPlainText().startsWith("\n\nThe Tarvelin offers"));
+    QVERIFY(kind<QTextEdit>(*Dialog::offen(), "InfoFisch")->toPlainText().startsWith("\n\nThe Tarvelin offers"));
 
     // The fish-meal help names the default fish meal as the list shows it.
     emit kind<Bild>(*m_h, "Image5")->geklickt();
     QCOMPARE(Dialog::offen()->windowTitle(), QString("Fish meal"));
-    QVERIFY(Dialog::offen()->InfoFisch->toPlainText().endsWith("\n" + kind<QComboBox>(*m_h, "Fischmehl")->itemText(2) +
-                                                               "\n"));
+    QVERIFY(kind<QTextEdit>(*Dialog::offen(), "InfoFisch")
+                ->toPlainText()
+                .endsWith("\n" + kind<QComboBox>(*m_h, "Fischmehl")->itemText(2) + "\n"));
     QVERIFY(!kind<QComboBox>(*m_h, "Fischmehl")->itemText(2).isEmpty());
 
     emit kind<Bild>(*m_h, "Image8")->geklickt();
     QCOMPARE(Dialog::offen()->windowTitle(), QString("Classification of feed components"));
-    QVERIFY(Dialog::offen()->InfoFisch->toPlainText().endsWith("fish oil with\n 100 % lipid content."));
+    QVERIFY(
+        kind<QTextEdit>(*Dialog::offen(), "InfoFisch")->toPlainText().endsWith("fish oil with\n 100 % lipid content."));
 }
 
 void TestHilfe::hilfedateiFehlt() {
@@ -346,9 +349,9 @@ void TestHilfe::handcursorPopup() {
     QTest::mouseClick(kind<Bild>(*m_h, "Image2"), Qt::LeftButton);
     Dialog *d = Dialog::offen();
     QVERIFY(QTest::qWaitForWindowExposed(d));
-    QVERIFY(!hatEigenenCursor(d->OKButton));
-    ueberfahren(d->OKButton);
-    QTRY_VERIFY(istHandAusDatei(d->OKButton));
+    QVERIFY(!hatEigenenCursor(kind<QPushButton>(*d, "OKButton")));
+    ueberfahren(kind<QPushButton>(*d, "OKButton"));
+    QTRY_VERIFY(istHandAusDatei(kind<QPushButton>(*d, "OKButton")));
 }
 
 void TestHilfe::handcursorAndererFenster_data() {
@@ -397,16 +400,16 @@ void TestHilfe::detailsknoepfeAlsGruppe() {
     zeigen(&r);
     QVERIFY(QTest::qWaitForWindowExposed(&r));
     // Shown as the scenario table shows them, one below the other.
-    r.AllScnErgebnis->show();
+    kind<Raster>(r, "AllScnErgebnis")->show();
     int y = 0;
-    for (QPushButton *k : r.Command4) {
+    for (QPushButton *k : kinder<QPushButton>(r, "Command4")) {
         k->setGeometry(0, y, 60, 20);
         k->show();
         y += 22;
     }
-    QVERIFY(r.Command4[3]->isVisible());
-    ueberfahren(r.Command4[3]);
-    for (QPushButton *k : r.Command4)
+    QVERIFY(kinder<QPushButton>(r, "Command4")[3]->isVisible());
+    ueberfahren(kinder<QPushButton>(r, "Command4")[3]);
+    for (QPushButton *k : kinder<QPushButton>(r, "Command4"))
         QTRY_VERIFY2(istHandAusDatei(k), qPrintable(k->objectName()));
 }
 
@@ -415,11 +418,11 @@ void TestHilfe::kategorieComboNachAuswahl() {
     Komponentenliste k(*m_m, '.');
     zeigen(&k);
     QVERIFY(QTest::qWaitForWindowExposed(&k));
-    QComboBox *c = k.KategorieCombo;
+    QComboBox *c = kind<QComboBox>(k, "KategorieCombo");
     QVERIFY(!hatEigenenCursor(c));
     // Placed over a category cell by a click, the box shows the cell's category: no choice yet.
-    k.Kompomenteneigenschaften->setCurrentCell(1, 0);
-    emit k.Kompomenteneigenschaften->zelleGeklickt(1, 0);
+    kind<Raster>(k, "Kompomenteneigenschaften")->setCurrentCell(1, 0);
+    emit kind<Raster>(k, "Kompomenteneigenschaften")->zelleGeklickt(1, 0);
     QVERIFY(!hatEigenenCursor(c));
     QVERIFY(c->count() > 0);
     emit c->activated(0);
@@ -432,7 +435,9 @@ void TestHilfe::keinHandcursorImDetailfenster() {
     zeigen(&d);
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     int geprueft = 0;
-    for (QPushButton *k : {d.Command1, d.Command2, d.Drucken, d.Kopieren, d.Fertig}) {
+    for (QPushButton *k :
+         {kind<QPushButton>(d, "Command1"), kind<QPushButton>(d, "Command2"), kind<QPushButton>(d, "Drucken"),
+          kind<QPushButton>(d, "Kopieren"), kind<QPushButton>(d, "Fertig")}) {
         if (!k->isVisible())
             continue;
         ueberfahren(k);

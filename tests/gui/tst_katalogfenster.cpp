@@ -2,6 +2,7 @@
 #include "core/database/module1.h"
 #include "gui/catalogue/futterkomponenten.h"
 #include "gui/catalogue/komponentenliste.h"
+#include "kind.h"
 #include "testplattform.h"
 
 #include <QClipboard>
@@ -68,7 +69,7 @@ struct Editor {
     Raster *g = nullptr;
     explicit Editor(int n, char trenner = '.') : m(datenbank(n)) {
         w = std::make_unique<Komponentenliste>(*m, trenner);
-        g = w->Kompomenteneigenschaften;
+        g = kind<Raster>(*w, "Kompomenteneigenschaften");
         w->show();
         if (!QTest::qWaitForWindowExposed(w.get()))
             qWarning("window not exposed");
@@ -98,28 +99,28 @@ private slots:
         QCOMPARE(e.g->col(), 0);
         QVERIFY(e.g->cellAlignment(1, 3) & Qt::AlignHCenter);
         QVERIFY(!(e.g->cellAlignment(1, 2) & Qt::AlignHCenter));
-        QVERIFY(e.w->EingabeText->isHidden());
-        QVERIFY(e.w->KategorieCombo->isHidden());
-        QCOMPARE(e.w->KategorieCombo->count(), 5);
+        QVERIFY(kind<QLineEdit>(*e.w, "EingabeText")->isHidden());
+        QVERIFY(kind<QComboBox>(*e.w, "KategorieCombo")->isHidden());
+        QCOMPARE(kind<QComboBox>(*e.w, "KategorieCombo")->count(), 5);
         for (const char *name :
              {"Kompomenteneigenschaften", "Command2", "Fertig", "Abbrechen", "Neuer_Datensatz", "Loeschen", "Command1",
               "PrintButton", "go2", "Suche2", "KategorieCombo", "EingabeText"})
             QVERIFY2(e.w->findChild<QWidget *>(QString::fromLatin1(name)), name);
-        QCOMPARE(e.w->Suche2->text(), QStringLiteral("Search"));
-        QCOMPARE(e.w->Command2->text(), QStringLiteral("Save"));
-        QCOMPARE(e.w->Loeschen->text(), QStringLiteral("Del Record"));
+        QCOMPARE(kind<QLineEdit>(*e.w, "Suche2")->text(), QStringLiteral("Search"));
+        QCOMPARE(kind<QPushButton>(*e.w, "Command2")->text(), QStringLiteral("Save"));
+        QCOMPARE(kind<QPushButton>(*e.w, "Loeschen")->text(), QStringLiteral("Del Record"));
     }
 
     void ohneDatensatz() {
         TestPlattform::Installiert p;
         Editor e(0);
         QCOMPARE(e.g->rows(), 1);
-        e.w->Loeschen->click();
+        kind<QPushButton>(*e.w, "Loeschen")->click();
         QVERIFY(p->fragen.isEmpty());
         QCOMPARE(e.g->rows(), 1);
-        e.w->Neuer_Datensatz->click();
+        kind<QPushButton>(*e.w, "Neuer_Datensatz")->click();
         QCOMPARE(e.g->rows(), 2);
-        e.w->Fertig->click();
+        kind<QPushButton>(*e.w, "Fertig")->click();
         QCOMPARE(e.m->AnzahlFuttermittel, 1);
         QVERIFY(p->infos.isEmpty());
     }
@@ -129,7 +130,7 @@ private slots:
         Editor e(3);
         e.g->setTextMatrix(2, 6, QStringLiteral("120 "));
         e.g->setTextMatrix(3, 1, QStringLiteral("Rye"));
-        e.w->Fertig->click();
+        kind<QPushButton>(*e.w, "Fertig")->click();
         QCOMPARE(p->infos, QStringList{QStringLiteral("Please check your changes.")});
         QVERIFY(e.w->isVisible());
         QVERIFY(istGruen(e.g, 2, 6));
@@ -141,10 +142,10 @@ private slots:
 
         // Corrected, the cell stays green until a commit with it as the current cell; the next "Done" closes.
         e.g->setTextMatrix(2, 6, QStringLiteral("95"));
-        e.w->Command2->click();
+        kind<QPushButton>(*e.w, "Command2")->click();
         QVERIFY(istGruen(e.g, 2, 6));
         e.g->setCurrentCell(2, 6);
-        e.w->Fertig->click();
+        kind<QPushButton>(*e.w, "Fertig")->click();
         QVERIFY(!istGruen(e.g, 2, 6));
         QCOMPARE(p->infos.size(), 1);
         QVERIFY(!e.w->isVisible());
@@ -165,14 +166,14 @@ private slots:
         e.m->DatenbankGeaendert = geaendert;
         e.g->setTextMatrix(1, 4, QStringLiteral("70"));
         e.g->setTextMatrix(1, 5, QStringLiteral("30.5"));
-        e.w->Command2->click();
+        kind<QPushButton>(*e.w, "Command2")->click();
         QVERIFY(p->infos.isEmpty());
         QVERIFY(e.w->isVisible());
         QVERIFY(istGruen(e.g, 1, 4));
         QVERIFY(istGruen(e.g, 1, 5));
         QCOMPARE(e.m->DatenbankGeaendert, geaendert);
         // Cancel keeps what "Save" stored.
-        e.w->Abbrechen->click();
+        kind<QPushButton>(*e.w, "Abbrechen")->click();
         QVERIFY(!e.w->isVisible());
         QCOMPARE(e.m->Werte.wert(1, 1), 30.5);
         QCOMPARE(e.m->DatenbankGeaendert, geaendert);
@@ -183,13 +184,13 @@ private slots:
         Editor e(10);
         e.g->setCurrentCell(3, 2);
         p->antworten = {false};
-        e.w->Loeschen->click();
+        kind<QPushButton>(*e.w, "Loeschen")->click();
         QCOMPARE(p->fragen, QStringList{QStringLiteral("Do you really want to delete the selected record?")});
         QCOMPARE(e.g->rows(), 11);
         QCOMPARE(e.g->textMatrix(3, 1), QStringLiteral("Maize"));
 
         p->antworten = {true};
-        e.w->Loeschen->click();
+        kind<QPushButton>(*e.w, "Loeschen")->click();
         QCOMPARE(e.g->rows(), 10);
         QCOMPARE(e.g->textMatrix(3, 1), QStringLiteral("crop 4"));
         QCOMPARE(e.g->textMatrix(3, 4), QStringLiteral("14 "));
@@ -200,17 +201,17 @@ private slots:
 
         // The last row: the new last row becomes current.
         e.g->setCurrentCell(9, 1);
-        e.w->Loeschen->click();
+        kind<QPushButton>(*e.w, "Loeschen")->click();
         QCOMPARE(e.g->rows(), 9);
         QCOMPARE(e.g->row(), 8);
 
         // The search visits only what is left.
-        e.w->Suche2->setText(QStringLiteral("Maize"));
-        e.w->go2->click();
+        kind<QLineEdit>(*e.w, "Suche2")->setText(QStringLiteral("Maize"));
+        kind<QPushButton>(*e.w, "go2")->click();
         for (int r = 1; r < e.g->rows(); ++r)
             QVERIFY(!istGruen(e.g, r, 1));
 
-        e.w->Fertig->click();
+        kind<QPushButton>(*e.w, "Fertig")->click();
         QCOMPARE(e.m->AnzahlFuttermittel, 8);
         QCOMPARE(e.m->Crop.wert(3), std::string("crop 4"));
         QCOMPARE(e.m->Werte.wert(3, 3), 401.0);
@@ -222,8 +223,8 @@ private slots:
         TestPlattform::Installiert p;
         Editor e(10);
         e.g->setCurrentCell(3, 0);
-        e.w->Loeschen->click();
-        e.w->Abbrechen->click();
+        kind<QPushButton>(*e.w, "Loeschen")->click();
+        kind<QPushButton>(*e.w, "Abbrechen")->click();
         QCOMPARE(e.m->AnzahlFuttermittel, 10);
         for (int i = 1; i <= 10; ++i) {
             QCOMPARE(e.m->Werte.wert(3, static_cast<std::size_t>(i)), 100.0 * i + 1);
@@ -234,7 +235,7 @@ private slots:
     void neuerDatensatz() {
         TestPlattform::Installiert p;
         Editor e(2);
-        e.w->Neuer_Datensatz->click();
+        kind<QPushButton>(*e.w, "Neuer_Datensatz")->click();
         QCOMPARE(e.g->rows(), 4);
         QCOMPARE(e.g->textMatrix(3, 0), QStringLiteral("By-Products"));
         QCOMPARE(e.g->textMatrix(3, 3), QStringLiteral("IFN Code"));
@@ -243,10 +244,10 @@ private slots:
         QCOMPARE(e.g->col(), 8);
         QCOMPARE(e.m->AnzahlFuttermittel, 2);
         // The search visits the new row too.
-        e.w->Suche2->setText(QStringLiteral("NEW CROP"));
-        e.w->go2->click();
+        kind<QLineEdit>(*e.w, "Suche2")->setText(QStringLiteral("NEW CROP"));
+        kind<QPushButton>(*e.w, "go2")->click();
         QVERIFY(istGruen(e.g, 3, 1));
-        e.w->Fertig->click();
+        kind<QPushButton>(*e.w, "Fertig")->click();
         QCOMPARE(e.m->AnzahlFuttermittel, 3);
         QCOMPARE(e.m->Crop.wert(3), std::string("new crop"));
         QCOMPARE(e.m->Werte.wert(3, 3), 0.0);
@@ -256,10 +257,10 @@ private slots:
     void neuerDatensatzVoll() {
         TestPlattform::Installiert p;
         Editor e(Katalog::MaxDatenzeilen);
-        e.w->Neuer_Datensatz->click();
+        kind<QPushButton>(*e.w, "Neuer_Datensatz")->click();
         QCOMPARE(p->infos.size(), 1);
         QCOMPARE(e.g->rows(), Katalog::MaxDatenzeilen + 1);
-        e.w->Fertig->click();
+        kind<QPushButton>(*e.w, "Fertig")->click();
         QCOMPARE(e.m->AnzahlFuttermittel, Katalog::MaxDatenzeilen);
     }
 
@@ -275,12 +276,12 @@ private slots:
             ziehe(e.g, 2, 1, 4, 2);
         else
             ziehe(e.g, 4, 2, 2, 1);
-        QVERIFY(e.w->EingabeText->isVisible());
-        QCOMPARE(e.w->EingabeText->text(), e.g->text());
-        QCOMPARE(e.w->EingabeText->selectedText(), e.g->text());
-        QTest::keyClicks(e.w->EingabeText, QStringLiteral("Oats"));
-        QTest::mouseClick(e.w->EingabeText, Qt::LeftButton);
-        QVERIFY(e.w->EingabeText->isVisible());
+        QVERIFY(kind<QLineEdit>(*e.w, "EingabeText")->isVisible());
+        QCOMPARE(kind<QLineEdit>(*e.w, "EingabeText")->text(), e.g->text());
+        QCOMPARE(kind<QLineEdit>(*e.w, "EingabeText")->selectedText(), e.g->text());
+        QTest::keyClicks(kind<QLineEdit>(*e.w, "EingabeText"), QStringLiteral("Oats"));
+        QTest::mouseClick(kind<QLineEdit>(*e.w, "EingabeText"), Qt::LeftButton);
+        QVERIFY(kind<QLineEdit>(*e.w, "EingabeText")->isVisible());
         for (int r = 2; r <= 4; ++r)
             for (int c = 1; c <= 2; ++c)
                 QCOMPARE(e.g->textMatrix(r, c) == QStringLiteral("Oats"), vonOben);
@@ -291,87 +292,88 @@ private slots:
     void doppelklickSchreibtUndVerbirgt() {
         Editor e(3);
         klicke(e.g, 2, 2);
-        e.w->EingabeText->setText(QStringLiteral("bran"));
-        QTest::mouseDClick(e.w->EingabeText, Qt::LeftButton);
+        kind<QLineEdit>(*e.w, "EingabeText")->setText(QStringLiteral("bran"));
+        QTest::mouseDClick(kind<QLineEdit>(*e.w, "EingabeText"), Qt::LeftButton);
         QCOMPARE(e.g->textMatrix(2, 2), QStringLiteral("bran"));
-        QVERIFY(e.w->EingabeText->isHidden());
+        QVERIFY(kind<QLineEdit>(*e.w, "EingabeText")->isHidden());
     }
 
     void kategorieFuerZeilen() {
         Editor e(6);
         ziehe(e.g, 2, 0, 5, 0);
-        QVERIFY(e.w->KategorieCombo->isVisible());
-        QVERIFY(e.w->EingabeText->isHidden());
-        QCOMPARE(e.w->KategorieCombo->currentText(), QStringLiteral("By-Products"));
+        QVERIFY(kind<QComboBox>(*e.w, "KategorieCombo")->isVisible());
+        QVERIFY(kind<QLineEdit>(*e.w, "EingabeText")->isHidden());
+        QCOMPARE(kind<QComboBox>(*e.w, "KategorieCombo")->currentText(), QStringLiteral("By-Products"));
         QCOMPARE(e.g->textMatrix(2, 0), QStringLiteral("By-Products")); // placing writes nothing
-        emit e.w->KategorieCombo->activated(e.w->KategorieCombo->findText(QStringLiteral("Fat")));
+        emit kind<QComboBox>(*e.w, "KategorieCombo")
+            ->activated(kind<QComboBox>(*e.w, "KategorieCombo")->findText(QStringLiteral("Fat")));
         for (int r = 2; r <= 5; ++r)
             QCOMPARE(e.g->textMatrix(r, 0), QStringLiteral("Fat"));
         QCOMPARE(e.g->textMatrix(1, 0), QStringLiteral("Cereal Grains/ Crop Seeds"));
         QCOMPARE(e.g->textMatrix(6, 0), QStringLiteral("By-Products"));
-        QVERIFY(e.w->KategorieCombo->isHidden());
+        QVERIFY(kind<QComboBox>(*e.w, "KategorieCombo")->isHidden());
 
         // A category the list does not hold selects no item.
         e.g->setTextMatrix(1, 0, QStringLiteral("fat"));
         klicke(e.g, 1, 0);
-        QCOMPARE(e.w->KategorieCombo->currentIndex(), -1);
-        QVERIFY(e.w->KategorieCombo->isVisible());
+        QCOMPARE(kind<QComboBox>(*e.w, "KategorieCombo")->currentIndex(), -1);
+        QVERIFY(kind<QComboBox>(*e.w, "KategorieCombo")->isVisible());
         // Opening the text box hides the combo box.
         klicke(e.g, 1, 1);
-        QVERIFY(e.w->KategorieCombo->isHidden());
-        QVERIFY(e.w->EingabeText->isVisible());
+        QVERIFY(kind<QComboBox>(*e.w, "KategorieCombo")->isHidden());
+        QVERIFY(kind<QLineEdit>(*e.w, "EingabeText")->isVisible());
     }
 
     void enterSchreibtUndGehtWeiter() {
         Editor e(3);
         e.g->setTextMatrix(1, 5, QStringLiteral("12.5 "));
         klicke(e.g, 1, 5);
-        QCOMPARE(e.w->EingabeText->selectedText(), QStringLiteral("12.5 "));
-        QTest::keyClick(e.w->EingabeText, Qt::Key_7);
-        QTest::keyClick(e.w->EingabeText, Qt::Key_Return);
+        QCOMPARE(kind<QLineEdit>(*e.w, "EingabeText")->selectedText(), QStringLiteral("12.5 "));
+        QTest::keyClick(kind<QLineEdit>(*e.w, "EingabeText"), Qt::Key_7);
+        QTest::keyClick(kind<QLineEdit>(*e.w, "EingabeText"), Qt::Key_Return);
         QCOMPARE(e.g->textMatrix(1, 5), QStringLiteral("7"));
         QCOMPARE(e.g->row(), 2);
-        QVERIFY(e.w->EingabeText->isVisible());
-        QCOMPARE(e.w->EingabeText->text(), QStringLiteral("2 "));
+        QVERIFY(kind<QLineEdit>(*e.w, "EingabeText")->isVisible());
+        QCOMPARE(kind<QLineEdit>(*e.w, "EingabeText")->text(), QStringLiteral("2 "));
 
         // On the last row the cell takes the text and the editor goes.
         klicke(e.g, 3, 5);
-        QTest::keyClick(e.w->EingabeText, Qt::Key_9);
-        QTest::keyClick(e.w->EingabeText, Qt::Key_Return);
+        QTest::keyClick(kind<QLineEdit>(*e.w, "EingabeText"), Qt::Key_9);
+        QTest::keyClick(kind<QLineEdit>(*e.w, "EingabeText"), Qt::Key_Return);
         QCOMPARE(e.g->textMatrix(3, 5), QStringLiteral("9"));
         QCOMPARE(e.g->row(), 3);
-        QVERIFY(e.w->EingabeText->isHidden());
+        QVERIFY(kind<QLineEdit>(*e.w, "EingabeText")->isHidden());
         QVERIFY(e.w->isVisible()); // Enter pressed no button
     }
 
     void tabGehtNachRechts() {
         Editor e(2);
         klicke(e.g, 1, 7);
-        QTest::keyClick(e.w->EingabeText, Qt::Key_5);
-        QTest::keyClick(e.w->EingabeText, Qt::Key_Tab);
+        QTest::keyClick(kind<QLineEdit>(*e.w, "EingabeText"), Qt::Key_5);
+        QTest::keyClick(kind<QLineEdit>(*e.w, "EingabeText"), Qt::Key_Tab);
         QCOMPARE(e.g->textMatrix(1, 7), QStringLiteral("5"));
         QCOMPARE(e.g->col(), 8);
-        QVERIFY(e.w->EingabeText->isVisible());
-        QCOMPARE(e.w->EingabeText->text(), QStringLiteral("50 "));
-        QVERIFY(e.w->EingabeText->hasFocus());
+        QVERIFY(kind<QLineEdit>(*e.w, "EingabeText")->isVisible());
+        QCOMPARE(kind<QLineEdit>(*e.w, "EingabeText")->text(), QStringLiteral("50 "));
+        QVERIFY(kind<QLineEdit>(*e.w, "EingabeText")->hasFocus());
 
         // The last column: nothing happens.
-        QTest::keyClick(e.w->EingabeText, Qt::Key_6);
-        QTest::keyClick(e.w->EingabeText, Qt::Key_Tab);
+        QTest::keyClick(kind<QLineEdit>(*e.w, "EingabeText"), Qt::Key_6);
+        QTest::keyClick(kind<QLineEdit>(*e.w, "EingabeText"), Qt::Key_Tab);
         QCOMPARE(e.g->textMatrix(1, 8), QStringLiteral("50 "));
         QCOMPARE(e.g->col(), 8);
-        QCOMPARE(e.w->EingabeText->text(), QStringLiteral("6"));
-        QVERIFY(e.w->EingabeText->hasFocus());
+        QCOMPARE(kind<QLineEdit>(*e.w, "EingabeText")->text(), QStringLiteral("6"));
+        QVERIFY(kind<QLineEdit>(*e.w, "EingabeText")->hasFocus());
     }
 
     void strgC() {
         Editor e(2);
         klicke(e.g, 1, 2);
-        e.w->EingabeText->setText(QStringLiteral("commodity X"));
-        e.w->EingabeText->setSelection(0, 3);
-        QTest::keyClick(e.w->EingabeText, Qt::Key_C, Qt::ControlModifier);
+        kind<QLineEdit>(*e.w, "EingabeText")->setText(QStringLiteral("commodity X"));
+        kind<QLineEdit>(*e.w, "EingabeText")->setSelection(0, 3);
+        QTest::keyClick(kind<QLineEdit>(*e.w, "EingabeText"), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("commodity X"));
-        QCOMPARE(e.w->EingabeText->text(), QStringLiteral("commodity X"));
+        QCOMPARE(kind<QLineEdit>(*e.w, "EingabeText")->text(), QStringLiteral("commodity X"));
     }
 
     void eingabefilter_data() {
@@ -400,13 +402,13 @@ private slots:
         QFETCH(QString, text);
         Editor e(2);
         klicke(e.g, 1, spalte);
-        QTest::keyClick(e.w->EingabeText, Qt::Key_Home);
-        QTest::keyClicks(e.w->EingabeText, zeichen);
-        QCOMPARE(e.w->EingabeText->text(), text);
+        QTest::keyClick(kind<QLineEdit>(*e.w, "EingabeText"), Qt::Key_Home);
+        QTest::keyClicks(kind<QLineEdit>(*e.w, "EingabeText"), zeichen);
+        QCOMPARE(kind<QLineEdit>(*e.w, "EingabeText")->text(), text);
         // Backspace passes in every column.
-        QTest::keyClick(e.w->EingabeText, Qt::Key_End);
-        QTest::keyClick(e.w->EingabeText, Qt::Key_Backspace);
-        QCOMPARE(e.w->EingabeText->text(), text.chopped(1));
+        QTest::keyClick(kind<QLineEdit>(*e.w, "EingabeText"), Qt::Key_End);
+        QTest::keyClick(kind<QLineEdit>(*e.w, "EingabeText"), Qt::Key_Backspace);
+        QCOMPARE(kind<QLineEdit>(*e.w, "EingabeText")->text(), text.chopped(1));
     }
 
     void tippenAufRaster() {
@@ -437,7 +439,7 @@ private slots:
         QTest::keyClick(e.g, Qt::Key_Delete);
         QCOMPARE(e.g->textMatrix(1, 1), QString());
 
-        e.w->Fertig->click();
+        kind<QPushButton>(*e.w, "Fertig")->click();
         QVERIFY(p->infos.isEmpty());
         QCOMPARE(e.m->Trockenmasse.wert(1), 12.57);
         QCOMPARE(e.m->Trockenmasse.wert(2), 3.5);
@@ -466,10 +468,10 @@ private slots:
     void suche() {
         Editor e(4);
         e.g->setTextMatrix(3, 4, QStringLiteral("99"));
-        e.w->Command2->click(); // marks CP and CL of row 3
+        kind<QPushButton>(*e.w, "Command2")->click(); // marks CP and CL of row 3
         QVERIFY(istGruen(e.g, 3, 4));
-        e.w->Suche2->setText(QStringLiteral("wheat"));
-        QTest::keyClick(e.w->Suche2, Qt::Key_Return);
+        kind<QLineEdit>(*e.w, "Suche2")->setText(QStringLiteral("wheat"));
+        QTest::keyClick(kind<QLineEdit>(*e.w, "Suche2"), Qt::Key_Return);
         QVERIFY(istGruen(e.g, 1, 1));
         QVERIFY(istGruen(e.g, 2, 1));
         QVERIFY(!istGruen(e.g, 3, 1));
@@ -479,15 +481,15 @@ private slots:
         QCOMPARE(e.g->col(), 3);
         QVERIFY(e.w->isVisible());
 
-        e.w->Suche2->setText(QStringLiteral("mAIZE"));
-        e.w->go2->click();
+        kind<QLineEdit>(*e.w, "Suche2")->setText(QStringLiteral("mAIZE"));
+        kind<QPushButton>(*e.w, "go2")->click();
         QVERIFY(!istGruen(e.g, 1, 1));
         QVERIFY(!istGruen(e.g, 2, 1));
         QVERIFY(istGruen(e.g, 3, 1));
 
         e.g->setTextMatrix(2, 2, QString());
-        e.w->Suche2->setText(QString());
-        e.w->go2->click();
+        kind<QLineEdit>(*e.w, "Suche2")->setText(QString());
+        kind<QPushButton>(*e.w, "go2")->click();
         for (int r = 1; r <= 4; ++r)
             for (int c = 0; c <= 3; ++c)
                 QCOMPARE(istGruen(e.g, r, c), !(r == 2 && c == 2));
@@ -497,7 +499,7 @@ private slots:
     void kopieren() {
         Editor e(2);
         QGuiApplication::clipboard()->setText(QStringLiteral("old"));
-        e.w->Command1->click();
+        kind<QPushButton>(*e.w, "Command1")->click();
         const QString text = QGuiApplication::clipboard()->text();
         QVERIFY(text.endsWith(QStringLiteral("\r\n")));
         const QStringList zeilen = text.split(QStringLiteral("\r\n"));
@@ -519,7 +521,7 @@ private slots:
         TestPlattform::Installiert p;
         p->druckdatei = dir.filePath(QStringLiteral("katalog.pdf"));
         Editor e(3);
-        e.w->PrintButton->click();
+        kind<QPushButton>(*e.w, "PrintButton")->click();
         QCOMPARE(p->druckdialoge, 1);
         QProcess proc;
         proc.start(pdftotext, {p->druckdatei, QStringLiteral("-")});
@@ -532,7 +534,7 @@ private slots:
         // A cancelled dialog prints nothing.
         QFile::remove(p->druckdatei);
         p->druckantworten = {false};
-        e.w->PrintButton->click();
+        kind<QPushButton>(*e.w, "PrintButton")->click();
         QVERIFY(!QFile::exists(p->druckdatei));
     }
 
@@ -564,11 +566,11 @@ private slots:
         Futterkomponenten w(m, 1, {QStringLiteral("STMR"), QStringLiteral("STMR-P")}, '.');
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        Raster *g = w.Kompomenteneigenschaften;
+        Raster *g = kind<Raster>(w, "Kompomenteneigenschaften");
         QCOMPARE(w.windowTitle(), QStringLiteral("Components"));
-        QCOMPARE(w.Text1->text(), QStringLiteral("Endosulfan"));
-        QVERIFY(!w.SchadstoffCombo->isEnabled());
-        QCOMPARE(w.SchadstoffCombo->count(), 3);
+        QCOMPARE(kind<QLineEdit>(w, "Text1")->text(), QStringLiteral("Endosulfan"));
+        QVERIFY(!kind<QComboBox>(w, "SchadstoffCombo")->isEnabled());
+        QCOMPARE(kind<QComboBox>(w, "SchadstoffCombo")->count(), 3);
         QCOMPARE(g->rows(), eintraege + 1);
         QCOMPARE(g->cols(), 10);
         QCOMPARE(g->textMatrix(0, 9), QStringLiteral("Residue value (mg/kg)"));
@@ -582,25 +584,25 @@ private slots:
             QVERIFY(!(g->cellAlignment(2, 1) & Qt::AlignHCenter));
         }
 
-        w.Suche3->setText(QStringLiteral("WHEAT"));
-        w.Go3->click();
+        kind<QLineEdit>(w, "Suche3")->setText(QStringLiteral("WHEAT"));
+        kind<QPushButton>(w, "Go3")->click();
         for (int k = 1; k <= eintraege; ++k)
             QCOMPARE(istGruen(g, k, 1), k != 2);
-        w.Suche3->setText(QStringLiteral("5-02")); // only in the IFN column
-        QTest::keyClick(w.Suche3, Qt::Key_Return);
+        kind<QLineEdit>(w, "Suche3")->setText(QStringLiteral("5-02")); // only in the IFN column
+        QTest::keyClick(kind<QLineEdit>(w, "Suche3"), Qt::Key_Return);
         for (int k = 1; k <= eintraege; ++k)
             for (int c = 0; c < 10; ++c)
                 QVERIFY(!istGruen(g, k, c));
         QVERIFY(w.isVisible());
 
-        w.Command2->click();
+        kind<QPushButton>(w, "Command2")->click();
         const QStringList zeilen = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
         QCOMPARE(zeilen.size(), eintraege + 2);
         QCOMPARE(zeilen.at(0).count(QLatin1Char('\t')), 9);
         if (eintraege == 3)
             QCOMPARE(zeilen.at(2).split(QLatin1Char('\t')).at(8), QStringLiteral("STMR-P "));
 
-        w.Fertig->click();
+        kind<QPushButton>(w, "Fertig")->click();
         QVERIFY(!w.isVisible());
     }
 
@@ -614,7 +616,7 @@ private slots:
         Module1 m;
         m.Schadstoffnamen = {"Aldrin", "Endosulfan"};
         Futterkomponenten w(m, 0, {QStringLiteral("STMR"), QStringLiteral("STMR-P")}, '.');
-        w.PrintButton->click();
+        kind<QPushButton>(w, "PrintButton")->click();
         QProcess proc;
         proc.start(pdftotext, {p->druckdatei, QStringLiteral("-")});
         QVERIFY(proc.waitForFinished());

@@ -101,18 +101,21 @@ private slots:
         Fenster f;
         QVERIFY(f.h.isHidden());
         QCOMPARE(f.r.windowTitle(), QStringLiteral("Report"));
-        QVERIFY(sichtbar(f.r.Bericht));
-        for (QWidget *w : std::initializer_list<QWidget *>{f.r.ErgebnisGrid, f.r.MSChart1, f.r.Combo1, f.r.Label1,
-                                                           f.r.Label2, f.r.TextSubstanz, f.r.TextFischname,
-                                                           f.r.TextFischname2, f.r.AllScnErgebnis, f.r.Command3,
-                                                           f.r.RichTextBox1, f.r.Command4[0], f.r.Command4[15]})
+        QVERIFY(sichtbar(kind<QPlainTextEdit>(f.r, "Bericht")));
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 kind<Raster>(f.r, "ErgebnisGrid"), kind<Tortenansicht>(f.r, "MSChart1"),
+                 kind<QComboBox>(f.r, "Combo1"), kind<QLabel>(f.r, "Label1"), kind<QLabel>(f.r, "Label2"),
+                 kind<QLineEdit>(f.r, "TextSubstanz"), kind<QLineEdit>(f.r, "TextFischname"),
+                 kind<QLineEdit>(f.r, "TextFischname2"), kind<Raster>(f.r, "AllScnErgebnis"),
+                 kind<QPushButton>(f.r, "Command3"), kind<QTextEdit>(f.r, "RichTextBox1"),
+                 kinder<QPushButton>(f.r, "Command4")[0], kinder<QPushButton>(f.r, "Command4")[15]})
             QVERIFY2(!sichtbar(w), qPrintable(w->objectName()));
-        QCOMPARE(f.r.Command1->text(), QStringLiteral("Convert into table"));
-        QCOMPARE(f.r.Command2->text(), QStringLiteral("Draw pie chart"));
-        QCOMPARE(f.r.Drucken->text(), QStringLiteral("Print"));
-        QCOMPARE(f.r.Kopieren->text(), QStringLiteral("Copy into Clipboard"));
-        QCOMPARE(f.r.Fertig->text(), QStringLiteral("Done"));
-        QCOMPARE(f.r.Combo1->count(), 2);
+        QCOMPARE(kind<QPushButton>(f.r, "Command1")->text(), QStringLiteral("Convert into table"));
+        QCOMPARE(kind<QPushButton>(f.r, "Command2")->text(), QStringLiteral("Draw pie chart"));
+        QCOMPARE(kind<QPushButton>(f.r, "Drucken")->text(), QStringLiteral("Print"));
+        QCOMPARE(kind<QPushButton>(f.r, "Kopieren")->text(), QStringLiteral("Copy into Clipboard"));
+        QCOMPARE(kind<QPushButton>(f.r, "Fertig")->text(), QStringLiteral("Done"));
+        QCOMPARE(kind<QComboBox>(f.r, "Combo1")->count(), 2);
 
         // The window shows what the core wrote, unchanged.
         Module1 m2;
@@ -122,87 +125,93 @@ private slots:
         const std::string erwartet = berichtschreiben(m2, f.h.berichtseingaben(), f.h.dezimaltrenner()).Bericht;
         QCOMPARE(f.r.berichtText(), QString::fromStdString(erwartet));
         QVERIFY(f.r.berichtText().contains("INPUT"));
-        QCOMPARE(f.r.ErgebnisGrid->rows(), 2 + 1 + 3);
-        QCOMPARE(f.r.ErgebnisGrid->cols(), 9);
-        QCOMPARE(f.r.ErgebnisGrid->textMatrix(0, 0), QStringLiteral("Category"));
-        QCOMPARE(f.r.ErgebnisGrid->textMatrix(5, 0), QStringLiteral("F"));
-        QCOMPARE(f.r.ErgebnisGrid->fixedRows(), 1);
-        QCOMPARE(f.r.ErgebnisGrid->fixedCols(), 0);
+        QCOMPARE(kind<Raster>(f.r, "ErgebnisGrid")->rows(), 2 + 1 + 3);
+        QCOMPARE(kind<Raster>(f.r, "ErgebnisGrid")->cols(), 9);
+        QCOMPARE(kind<Raster>(f.r, "ErgebnisGrid")->textMatrix(0, 0), QStringLiteral("Category"));
+        QCOMPARE(kind<Raster>(f.r, "ErgebnisGrid")->textMatrix(5, 0), QStringLiteral("F"));
+        QCOMPARE(kind<Raster>(f.r, "ErgebnisGrid")->fixedRows(), 1);
+        QCOMPARE(kind<Raster>(f.r, "ErgebnisGrid")->fixedCols(), 0);
         QVERIFY(p->infos.isEmpty());
     }
 
     void tabellenansicht() {
         TestPlattform::Installiert p;
         Fenster f;
-        f.r.Command1->click();
+        kind<QPushButton>(f.r, "Command1")->click();
         QVERIFY(f.r.TabelleAktiv);
-        for (QWidget *w : std::initializer_list<QWidget *>{f.r.ErgebnisGrid, f.r.Label1, f.r.Label2, f.r.TextSubstanz,
-                                                           f.r.TextFischname, f.r.TextFischname2})
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 kind<Raster>(f.r, "ErgebnisGrid"), kind<QLabel>(f.r, "Label1"), kind<QLabel>(f.r, "Label2"),
+                 kind<QLineEdit>(f.r, "TextSubstanz"), kind<QLineEdit>(f.r, "TextFischname"),
+                 kind<QLineEdit>(f.r, "TextFischname2")})
             QVERIFY2(sichtbar(w), qPrintable(w->objectName()));
-        QVERIFY(!sichtbar(f.r.Bericht));
-        QVERIFY(!sichtbar(f.r.Command2));
-        QCOMPARE(f.r.Command1->text(), QStringLiteral("Back"));
-        QCOMPARE(f.r.Label1->text(), QStringLiteral("Substance:"));
-        QCOMPARE(f.r.Label2->text(), QStringLiteral("Species:"));
-        QCOMPARE(f.r.TextSubstanz->text(), QStringLiteral("S1"));
-        QCOMPARE(f.r.TextFischname->text(), QStringLiteral("Carp"));
-        QCOMPARE(f.r.TextFischname2->text(), QStringLiteral("(8.00% Lipid; 32.00% Protein)"));
+        QVERIFY(!sichtbar(kind<QPlainTextEdit>(f.r, "Bericht")));
+        QVERIFY(!sichtbar(kind<QPushButton>(f.r, "Command2")));
+        QCOMPARE(kind<QPushButton>(f.r, "Command1")->text(), QStringLiteral("Back"));
+        QCOMPARE(kind<QLabel>(f.r, "Label1")->text(), QStringLiteral("Substance:"));
+        QCOMPARE(kind<QLabel>(f.r, "Label2")->text(), QStringLiteral("Species:"));
+        QCOMPARE(kind<QLineEdit>(f.r, "TextSubstanz")->text(), QStringLiteral("S1"));
+        QCOMPARE(kind<QLineEdit>(f.r, "TextFischname")->text(), QStringLiteral("Carp"));
+        QCOMPARE(kind<QLineEdit>(f.r, "TextFischname2")->text(), QStringLiteral("(8.00% Lipid; 32.00% Protein)"));
         QCOMPARE(f.r.druckTitel(),
                  QStringLiteral("Tarvelin - Substance: S1\tSpecies: Carp(8.00% Lipid; 32.00% Protein)"));
 
-        f.r.Command1->click();
+        kind<QPushButton>(f.r, "Command1")->click();
         QVERIFY(!f.r.TabelleAktiv);
-        QVERIFY(sichtbar(f.r.Bericht));
-        QVERIFY(sichtbar(f.r.Command2));
-        QVERIFY(!sichtbar(f.r.ErgebnisGrid));
-        QVERIFY(!sichtbar(f.r.TextFischname2));
-        QCOMPARE(f.r.Command1->text(), QStringLiteral("Convert into table"));
+        QVERIFY(sichtbar(kind<QPlainTextEdit>(f.r, "Bericht")));
+        QVERIFY(sichtbar(kind<QPushButton>(f.r, "Command2")));
+        QVERIFY(!sichtbar(kind<Raster>(f.r, "ErgebnisGrid")));
+        QVERIFY(!sichtbar(kind<QLineEdit>(f.r, "TextFischname2")));
+        QCOMPARE(kind<QPushButton>(f.r, "Command1")->text(), QStringLiteral("Convert into table"));
     }
 
     void diagrammansicht() {
         TestPlattform::Installiert p;
         Fenster f;
         for (int runde = 0; runde < 2; ++runde) {
-            f.r.Command2->click();
+            kind<QPushButton>(f.r, "Command2")->click();
             QVERIFY(f.r.DiagrammAktiv);
-            QVERIFY(sichtbar(f.r.MSChart1));
-            QVERIFY(sichtbar(f.r.Combo1));
-            QVERIFY(!sichtbar(f.r.Bericht));
-            QVERIFY(!sichtbar(f.r.Command1));
-            QVERIFY(!sichtbar(f.r.TextSubstanz));
-            QCOMPARE(f.r.Command2->text(), QStringLiteral("Back"));
-            QCOMPARE(f.r.Combo1->currentIndex(), 1);
-            QCOMPARE(f.r.MSChart1->titel(), QStringLiteral("Worst case feed composition regarding Carp"));
-            QVERIFY(f.r.MSChart1->fussnote().startsWith("Maximum content dietary burden based on S1 is 0.287"));
-            QVERIFY(!f.r.MSChart1->beschriftungen().isEmpty());
-            QVERIFY(f.r.MSChart1->beschriftungen().first().endsWith(" %)"));
+            QVERIFY(sichtbar(kind<Tortenansicht>(f.r, "MSChart1")));
+            QVERIFY(sichtbar(kind<QComboBox>(f.r, "Combo1")));
+            QVERIFY(!sichtbar(kind<QPlainTextEdit>(f.r, "Bericht")));
+            QVERIFY(!sichtbar(kind<QPushButton>(f.r, "Command1")));
+            QVERIFY(!sichtbar(kind<QLineEdit>(f.r, "TextSubstanz")));
+            QCOMPARE(kind<QPushButton>(f.r, "Command2")->text(), QStringLiteral("Back"));
+            QCOMPARE(kind<QComboBox>(f.r, "Combo1")->currentIndex(), 1);
+            QCOMPARE(kind<Tortenansicht>(f.r, "MSChart1")->titel(),
+                     QStringLiteral("Worst case feed composition regarding Carp"));
+            QVERIFY(kind<Tortenansicht>(f.r, "MSChart1")
+                        ->fussnote()
+                        .startsWith("Maximum content dietary burden based on S1 is 0.287"));
+            QVERIFY(!kind<Tortenansicht>(f.r, "MSChart1")->beschriftungen().isEmpty());
+            QVERIFY(kind<Tortenansicht>(f.r, "MSChart1")->beschriftungen().first().endsWith(" %)"));
 
-            f.r.Combo1->setCurrentIndex(0);
-            QCOMPARE(f.r.MSChart1->titel(), QStringLiteral("Dietary load regarding Carp"));
+            kind<QComboBox>(f.r, "Combo1")->setCurrentIndex(0);
+            QCOMPARE(kind<Tortenansicht>(f.r, "MSChart1")->titel(), QStringLiteral("Dietary load regarding Carp"));
 
-            f.r.Command2->click();
+            kind<QPushButton>(f.r, "Command2")->click();
             QVERIFY(!f.r.DiagrammAktiv);
-            QVERIFY(!sichtbar(f.r.MSChart1));
-            QVERIFY(!sichtbar(f.r.Combo1));
-            QVERIFY(sichtbar(f.r.Bericht));
-            QVERIFY(sichtbar(f.r.Command1));
-            QCOMPARE(f.r.Command2->text(), QStringLiteral("Draw pie chart"));
-            QCOMPARE(f.r.Combo1->count(), 2);
+            QVERIFY(!sichtbar(kind<Tortenansicht>(f.r, "MSChart1")));
+            QVERIFY(!sichtbar(kind<QComboBox>(f.r, "Combo1")));
+            QVERIFY(sichtbar(kind<QPlainTextEdit>(f.r, "Bericht")));
+            QVERIFY(sichtbar(kind<QPushButton>(f.r, "Command1")));
+            QCOMPARE(kind<QPushButton>(f.r, "Command2")->text(), QStringLiteral("Draw pie chart"));
+            QCOMPARE(kind<QComboBox>(f.r, "Combo1")->count(), 2);
         }
         // Choosing the selected entry again in the list redraws too.
-        f.r.Command2->click();
-        QCOMPARE(f.r.MSChart1->titel(), QStringLiteral("Worst case feed composition regarding Carp"));
-        QCOMPARE(f.r.Combo1->itemText(0), QStringLiteral("Dietary Load"));
-        QCOMPARE(f.r.Combo1->itemText(1), QStringLiteral("Feed composition"));
+        kind<QPushButton>(f.r, "Command2")->click();
+        QCOMPARE(kind<Tortenansicht>(f.r, "MSChart1")->titel(),
+                 QStringLiteral("Worst case feed composition regarding Carp"));
+        QCOMPARE(kind<QComboBox>(f.r, "Combo1")->itemText(0), QStringLiteral("Dietary Load"));
+        QCOMPARE(kind<QComboBox>(f.r, "Combo1")->itemText(1), QStringLiteral("Feed composition"));
 
         // The next report's window starts anew, with the same two entries.
-        f.r.Fertig->click();
+        kind<QPushButton>(f.r, "Fertig")->click();
         Report naechster(f.m, f.h);
         naechster.Berichtschreiben();
         naechster.show();
-        QCOMPARE(naechster.Combo1->count(), 2);
+        QCOMPARE(kind<QComboBox>(naechster, "Combo1")->count(), 2);
         QVERIFY(!naechster.DiagrammAktiv);
-        QVERIFY(sichtbar(naechster.Bericht));
+        QVERIFY(sichtbar(kind<QPlainTextEdit>(naechster, "Bericht")));
     }
 
     /// Six slices in six colours that differ in grey too; a drawing without slices keeps title and footnote.
@@ -255,10 +264,10 @@ private slots:
         TestPlattform::Installiert p;
         Fenster f;
         if (ansicht == 1)
-            f.r.Command1->click();
+            kind<QPushButton>(f.r, "Command1")->click();
         if (ansicht == 2)
-            f.r.Command2->click();
-        f.r.Kopieren->click();
+            kind<QPushButton>(f.r, "Command2")->click();
+        kind<QPushButton>(f.r, "Kopieren")->click();
         QClipboard *ablage = QApplication::clipboard();
         if (ansicht == 0) {
             const QString text = ablage->text();
@@ -269,17 +278,18 @@ private slots:
             const QString text = ablage->text();
             QVERIFY(text.endsWith("\r\n"));
             const QStringList zeilen = text.left(text.size() - 2).split("\r\n");
-            QCOMPARE(zeilen.size(), f.r.ErgebnisGrid->rows());
+            QCOMPARE(zeilen.size(), kind<Raster>(f.r, "ErgebnisGrid")->rows());
             for (const QString &z : zeilen)
                 QCOMPARE(z.count('\t'), 8);
             QVERIFY(zeilen[0].startsWith("Category\tCrop (Commodity)\tCP (%)"));
             QCOMPARE(zeilen[1].split('\t').at(1), QStringLiteral("Crop A (Commodity A)"));
-            QCOMPARE(f.r.ErgebnisGrid->row(), f.r.ErgebnisGrid->rows() - 1);
-            QCOMPARE(f.r.ErgebnisGrid->col(), 8);
+            QCOMPARE(kind<Raster>(f.r, "ErgebnisGrid")->row(), kind<Raster>(f.r, "ErgebnisGrid")->rows() - 1);
+            QCOMPARE(kind<Raster>(f.r, "ErgebnisGrid")->col(), 8);
         } else {
             const QImage bild = ablage->image();
             QVERIFY(!bild.isNull());
-            QCOMPARE(bild.size(), f.r.MSChart1->size() * f.r.MSChart1->devicePixelRatio());
+            QCOMPARE(bild.size(), kind<Tortenansicht>(f.r, "MSChart1")->size() *
+                                      kind<Tortenansicht>(f.r, "MSChart1")->devicePixelRatio());
             QVERIFY(ablage->text().isEmpty());
         }
     }
@@ -291,11 +301,11 @@ private slots:
         p->druckantworten = {false};
         Fenster f;
         const QString vorher = f.r.berichtText();
-        f.r.Drucken->click();
+        kind<QPushButton>(f.r, "Drucken")->click();
         QCOMPARE(p->druckdialoge, 1);
         QVERIFY(!QFile::exists(p->druckdatei));
         QVERIFY(p->infos.isEmpty());
-        QVERIFY(sichtbar(f.r.Bericht));
+        QVERIFY(sichtbar(kind<QPlainTextEdit>(f.r, "Bericht")));
         QVERIFY(!f.r.TabelleAktiv && !f.r.DiagrammAktiv);
         QCOMPARE(f.r.berichtText(), vorher);
     }
@@ -306,11 +316,11 @@ private slots:
         p->druckdatei = dir.filePath("text.pdf");
         Fenster f;
         // Some text selected: the whole report is printed all the same.
-        QTextCursor c = f.r.Bericht->textCursor();
+        QTextCursor c = kind<QPlainTextEdit>(f.r, "Bericht")->textCursor();
         c.setPosition(0);
         c.setPosition(5, QTextCursor::KeepAnchor);
-        f.r.Bericht->setTextCursor(c);
-        f.r.Drucken->click();
+        kind<QPlainTextEdit>(f.r, "Bericht")->setTextCursor(c);
+        kind<QPushButton>(f.r, "Drucken")->click();
         QCOMPARE(p->druckdialoge, 1);
         const QString text = programm("pdftotext", {p->druckdatei, "-"});
         QVERIFY2(text.contains("INPUT"), qPrintable(text));
@@ -329,12 +339,12 @@ private slots:
         p->druckdatei = dir.filePath("text.pdf");
         {
             Fenster f;
-            f.r.Drucken->click();
-            QTextCursor c = f.r.Bericht->textCursor();
+            kind<QPushButton>(f.r, "Drucken")->click();
+            QTextCursor c = kind<QPlainTextEdit>(f.r, "Bericht")->textCursor();
             c.setPosition(0);
             c.setPosition(5, QTextCursor::KeepAnchor);
-            f.r.Bericht->setTextCursor(c);
-            f.r.Drucken->click();
+            kind<QPlainTextEdit>(f.r, "Bericht")->setTextCursor(c);
+            kind<QPushButton>(f.r, "Drucken")->click();
         }
         const QList<QPrinter::PrintRange> bereiche = p->bereiche;
         Plattform::installieren(std::move(alt));
@@ -349,8 +359,8 @@ private slots:
         r.show();
         QVERIFY(QTest::qWaitForWindowActive(&r));
         // The full report is shown; the user goes to a detail window and comes back.
-        r.AllScnErgebnis->hide();
-        r.Bericht->show();
+        kind<Raster>(r, "AllScnErgebnis")->hide();
+        kind<QPlainTextEdit>(r, "Bericht")->show();
         l.m.GesamttabelleAn = false;
         QWidget detail;
         detail.show();
@@ -360,8 +370,8 @@ private slots:
         r.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&r));
         QTRY_VERIFY(l.m.GesamttabelleAn);
-        QVERIFY(sichtbar(r.AllScnErgebnis));
-        QVERIFY(!sichtbar(r.Bericht));
+        QVERIFY(sichtbar(kind<Raster>(r, "AllScnErgebnis")));
+        QVERIFY(!sichtbar(kind<QPlainTextEdit>(r, "Bericht")));
     }
 
     void tabellendruckOhneDrucker() {
@@ -369,8 +379,8 @@ private slots:
         QTemporaryDir dir;
         p->druckdatei = dir.filePath("grid.pdf");
         Fenster f;
-        f.r.Command1->click();
-        f.r.Drucken->click();
+        kind<QPushButton>(f.r, "Command1")->click();
+        kind<QPushButton>(f.r, "Drucken")->click();
         QCOMPARE(p->druckdialoge, 1);
         const QString text = programm("pdftotext", {"-layout", p->druckdatei, "-"});
         QVERIFY2(text.contains("Tarvelin - Substance: S1"), qPrintable(text));
@@ -384,7 +394,7 @@ private slots:
         // Cancelling that dialog prints nothing.
         QFile::remove(p->druckdatei);
         p->druckantworten = {false};
-        f.r.Drucken->click();
+        kind<QPushButton>(f.r, "Drucken")->click();
         QVERIFY(!QFile::exists(p->druckdatei));
     }
 
@@ -393,18 +403,18 @@ private slots:
         QTemporaryDir dir;
         p->druckdatei = dir.filePath("chart.pdf");
         Fenster f;
-        f.r.Command2->click();
-        f.r.Drucken->click();
+        kind<QPushButton>(f.r, "Command2")->click();
+        kind<QPushButton>(f.r, "Drucken")->click();
         QCOMPARE(p->druckdialoge, 1);
         QVERIFY(QFile::exists(p->druckdatei));
         QVERIFY(programm("pdfinfo", {p->druckdatei}).contains(QRegularExpression("Pages:\\s+1\\b")));
-        QVERIFY(!f.r.Image1->pixmap().isNull());
+        QVERIFY(!kind<QLabel>(f.r, "Image1")->pixmap().isNull());
         QVERIFY(!QApplication::clipboard()->image().isNull());
 
         // The chart is drawn on paper, not pasted as a screen picture: its labels are text of the PDF, and no
         // picture at screen resolution is in it.
         const QString text = programm("pdftotext", {p->druckdatei, "-"});
-        for (const QString &beschriftung : f.r.MSChart1->beschriftungen())
+        for (const QString &beschriftung : kind<Tortenansicht>(f.r, "MSChart1")->beschriftungen())
             QVERIFY2(text.simplified().contains(beschriftung.simplified()), qPrintable(beschriftung + "\n" + text));
         QVERIFY(text.contains("Worst case feed composition regarding Carp"));
         const QStringList bilder = programm("pdfimages", {"-list", p->druckdatei}).split('\n', Qt::SkipEmptyParts);
@@ -422,7 +432,7 @@ private slots:
         QTemporaryDir dir;
         p->druckdatei = dir.filePath("text.pdf");
         Fenster f;
-        f.r.Drucken->click();
+        kind<QPushButton>(f.r, "Drucken")->click();
         const QList<QList<Pdfwort>> gedruckt = wortzeilen(p->druckdatei);
         QVERIFY(gedruckt.size() > 20);
         double spalte = -1;
@@ -456,10 +466,11 @@ private slots:
         }
         QVERIFY(geprueft >= 15);
         // The text view on screen has the same kind of stops: past the longest name.
-        const auto stopps = f.r.Bericht->document()->defaultTextOption().tabs();
+        const auto stopps = kind<QPlainTextEdit>(f.r, "Bericht")->document()->defaultTextOption().tabs();
         QVERIFY(!stopps.isEmpty());
-        QVERIFY(stopps.first().position >
-                f.r.Bericht->fontMetrics().horizontalAdvance("Fish meal (65.00% protein, 9.00% lipid)"));
+        QVERIFY(stopps.first().position > kind<QPlainTextEdit>(f.r, "Bericht")
+                                              ->fontMetrics()
+                                              .horizontalAdvance("Fish meal (65.00% protein, 9.00% lipid)"));
     }
 
     void fertig() {
@@ -474,7 +485,7 @@ private slots:
         detail2.show();
         f.r.Szenarioberichte[0] = &detail1;
         f.r.Szenarioberichte[7] = &detail2;
-        f.r.Fertig->click();
+        kind<QPushButton>(f.r, "Fertig")->click();
         QVERIFY(!f.r.isVisible());
         QVERIFY(f.h.isVisible());
         QVERIFY(!detail1.isVisible());
@@ -504,30 +515,34 @@ private slots:
         Lauf l;
         l.m.AlleSzenarien = true;
         Report r(l.m, l.h);
-        r.AllScnErgebnis->setCols(4);
-        r.AllScnErgebnis->setRows(2);
-        r.AllScnErgebnis->setTextMatrix(0, 0, "No.");
-        r.AllScnErgebnis->setTextMatrix(1, 2, "0.287");
+        kind<Raster>(r, "AllScnErgebnis")->setCols(4);
+        kind<Raster>(r, "AllScnErgebnis")->setRows(2);
+        kind<Raster>(r, "AllScnErgebnis")->setTextMatrix(0, 0, "No.");
+        kind<Raster>(r, "AllScnErgebnis")->setTextMatrix(1, 2, "0.287");
         r.show();
         QVERIFY(l.h.isVisible());
-        for (QWidget *w : std::initializer_list<QWidget *>{r.AllScnErgebnis, r.Label1, r.Label2, r.TextSubstanz,
-                                                           r.TextFischname, r.TextFischname2, r.Command3})
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 kind<Raster>(r, "AllScnErgebnis"), kind<QLabel>(r, "Label1"), kind<QLabel>(r, "Label2"),
+                 kind<QLineEdit>(r, "TextSubstanz"), kind<QLineEdit>(r, "TextFischname"),
+                 kind<QLineEdit>(r, "TextFischname2"), kind<QPushButton>(r, "Command3")})
             QVERIFY2(sichtbar(w), qPrintable(w->objectName()));
-        for (QWidget *w : std::initializer_list<QWidget *>{r.Command1, r.Command2, r.Combo1, r.RichTextBox1, r.Bericht,
-                                                           r.MSChart1, r.ErgebnisGrid})
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 kind<QPushButton>(r, "Command1"), kind<QPushButton>(r, "Command2"), kind<QComboBox>(r, "Combo1"),
+                 kind<QTextEdit>(r, "RichTextBox1"), kind<QPlainTextEdit>(r, "Bericht"),
+                 kind<Tortenansicht>(r, "MSChart1"), kind<Raster>(r, "ErgebnisGrid")})
             QVERIFY2(!sichtbar(w), qPrintable(w->objectName()));
         QVERIFY(l.m.GesamttabelleAn);
-        QCOMPARE(r.Command3->text(), QStringLiteral("Open Full Report File"));
-        QCOMPARE(r.Command4[4]->text(), QStringLiteral("Details"));
-        QCOMPARE(r.Command4[4]->objectName(), QStringLiteral("Command4"));
-        QCOMPARE(r.Command4[4]->property("Index").toInt(), 4);
+        QCOMPARE(kind<QPushButton>(r, "Command3")->text(), QStringLiteral("Open Full Report File"));
+        QCOMPARE(kinder<QPushButton>(r, "Command4")[4]->text(), QStringLiteral("Details"));
+        QCOMPARE(kinder<QPushButton>(r, "Command4")[4]->objectName(), QStringLiteral("Command4"));
+        QCOMPARE(kinder<QPushButton>(r, "Command4")[4]->property("Index").toInt(), 4);
 
-        r.Kopieren->click();
+        kind<QPushButton>(r, "Kopieren")->click();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("No.\t\t\t\r\n\t\t0.287\t\r\n"));
         // With the scenario table hidden (the full report shown), the text is copied.
-        r.AllScnErgebnis->hide();
+        kind<Raster>(r, "AllScnErgebnis")->hide();
         r.setBerichtText("Full report\r\nline 2\r\n");
-        r.Kopieren->click();
+        kind<QPushButton>(r, "Kopieren")->click();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Full report\r\nline 2\r\n"));
     }
 
@@ -541,7 +556,7 @@ private slots:
         QVERIFY(l.h.isVisible());
         QVERIFY(r.berichtText().isEmpty());
         QVERIFY(r.berichtNeu().contains("Scenario 1"));
-        QVERIFY(r.RichTextBox1->toPlainText().startsWith("Scenario 1"));
+        QVERIFY(kind<QTextEdit>(r, "RichTextBox1")->toPlainText().startsWith("Scenario 1"));
         QVERIFY(dateiinhalt(l.txtPfad()).startsWith("Scenario 1\r\n"));
         QVERIFY(QFile::exists(l.ordner.filePath("Report.rtf")));
     }
@@ -568,7 +583,7 @@ private slots:
             QVERIFY(r->isModal());
             QVERIFY(l.h.isHidden());
             QVERIFY(r->berichtText().contains("INPUT"));
-            r->Fertig->click();
+            kind<QPushButton>(*r, "Fertig")->click();
         });
         l.h.ReportButton_Click();
         QVERIFY(gesehen);

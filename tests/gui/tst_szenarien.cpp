@@ -331,7 +331,7 @@ class TestSzenarien : public QObject {
         Hauptform &operator*() { return *h; }
         Hauptform *operator->() { return h.get(); }
         Report *report() { return h->szenarioanalyse().reportWennGeladen(); }
-        Raster &tabelle() { return *report()->AllScnErgebnis; }
+        Raster &tabelle() { return *kind<Raster>(*report(), "AllScnErgebnis"); }
         ReportSingle *detail(int r) {
             Report *rep = report();
             return rep ? qobject_cast<ReportSingle *>(rep->Szenarioberichte[std::size_t(r - 1)].data()) : nullptr;
@@ -420,21 +420,22 @@ private slots:
             QCOMPARE(zeilen[4 + i], QStringLiteral("   %1\t          \t-").arg(i));
 
         // The scenario view, with a green "Details" button over column 3 of every row.
-        QVERIFY(!r->AllScnErgebnis->isHidden());
-        QVERIFY(r->Bericht->isHidden());
-        QVERIFY(!r->Command3->isHidden());
-        QVERIFY(r->Command1->isHidden() && r->Command2->isHidden());
-        QCOMPARE(r->Command3->text(), QStringLiteral("Open Full Report File"));
+        QVERIFY(!kind<Raster>(*r, "AllScnErgebnis")->isHidden());
+        QVERIFY(kind<QPlainTextEdit>(*r, "Bericht")->isHidden());
+        QVERIFY(!kind<QPushButton>(*r, "Command3")->isHidden());
+        QVERIFY(kind<QPushButton>(*r, "Command1")->isHidden() && kind<QPushButton>(*r, "Command2")->isHidden());
+        QCOMPARE(kind<QPushButton>(*r, "Command3")->text(), QStringLiteral("Open Full Report File"));
         QVERIFY(f.m.GesamttabelleAn);
         for (int i = 0; i < 16; ++i) {
-            QPushButton *k = r->Command4[std::size_t(i)];
+            QPushButton *k = kinder<QPushButton>(*r, "Command4")[std::size_t(i)];
             QCOMPARE(k->text(), QStringLiteral("Details"));
             QVERIFY(!k->isHidden());
             QCOMPARE(k->palette().color(QPalette::Button), QColor(0, 255, 0));
             const QRect zelle = t.visualRect(t.model()->index(i + 1, 3));
             QCOMPARE(k->geometry(), zelle);
         }
-        QVERIFY(r->Command4[0]->geometry().top() < r->Command4[15]->geometry().top());
+        QVERIFY(kinder<QPushButton>(*r, "Command4")[0]->geometry().top() <
+                kinder<QPushButton>(*r, "Command4")[15]->geometry().top());
     }
 
     void kriterium_data() {
@@ -525,17 +526,17 @@ private slots:
         kind<QPushButton>(*f, "Optimierung2")->click();
         Report *r = f.report();
         QVERIFY(r && r->isVisible());
-        r->Command3->click();
-        QVERIFY(r->AllScnErgebnis->isHidden());
+        kind<QPushButton>(*r, "Command3")->click();
+        QVERIFY(kind<Raster>(*r, "AllScnErgebnis")->isHidden());
         f.waehle(Beta);
         kind<QPushButton>(*f, "Optimierung2")->click();
         QVERIFY(p->infos.isEmpty());
         QCOMPARE(f.report(), r); // the same window, brought to the front
         QVERIFY(r->isVisible());
-        QVERIFY(!r->AllScnErgebnis->isHidden());
-        QVERIFY(r->Bericht->isHidden());
-        QCOMPARE(r->Command3->text(), QStringLiteral("Open Full Report File"));
-        for (QPushButton *k : r->Command4)
+        QVERIFY(!kind<Raster>(*r, "AllScnErgebnis")->isHidden());
+        QVERIFY(kind<QPlainTextEdit>(*r, "Bericht")->isHidden());
+        QCOMPARE(kind<QPushButton>(*r, "Command3")->text(), QStringLiteral("Open Full Report File"));
+        for (QPushButton *k : kinder<QPushButton>(*r, "Command4"))
             QVERIFY(!k->isHidden());
         QCOMPARE(spalte(f.tabelle(), 2), QStringList(16, f.zahl("0.500")));
         QVERIFY(r->Zusammenfassung.endsWith("   16\t          \t" + f.zahl("0.500") + CRLF));
@@ -561,7 +562,7 @@ private slots:
         QVERIFY(!f.report()->isVisible());
         QCOMPARE(inhalt(reportTxt()), QByteArray(" \r\n"));
         QVERIFY(f.report()->Zusammenfassung.isEmpty());
-        for (QPushButton *k : f.report()->Command4)
+        for (QPushButton *k : kinder<QPushButton>(*f.report(), "Command4"))
             QVERIFY(k->isHidden());
         for (QCheckBox *k : {kind<QCheckBox>(*f, "Check1"), kind<QCheckBox>(*f, "Check2"),
                              kind<QCheckBox>(*f, "Check4"), kind<QCheckBox>(*f, "Check5")})
@@ -593,13 +594,14 @@ private slots:
                              ")" + CRLF + CRLF + QString(70, '-') + CRLF + CRLF;
         // There and back twice.
         for (int i = 0; i < 4; ++i) {
-            r->Command3->click();
+            kind<QPushButton>(*r, "Command3")->click();
             const bool voll = i % 2 == 0;
-            QCOMPARE(r->Command3->text(), voll ? QStringLiteral("Back") : QStringLiteral("Open Full Report File"));
-            QCOMPARE(r->AllScnErgebnis->isHidden(), voll);
-            QCOMPARE(r->Bericht->isHidden(), !voll);
+            QCOMPARE(kind<QPushButton>(*r, "Command3")->text(),
+                     voll ? QStringLiteral("Back") : QStringLiteral("Open Full Report File"));
+            QCOMPARE(kind<Raster>(*r, "AllScnErgebnis")->isHidden(), voll);
+            QCOMPARE(kind<QPlainTextEdit>(*r, "Bericht")->isHidden(), !voll);
             QCOMPARE(f.m.GesamttabelleAn, !voll);
-            for (QPushButton *k : r->Command4)
+            for (QPushButton *k : kinder<QPushButton>(*r, "Command4"))
                 QCOMPARE(k->isHidden(), voll);
             if (!voll)
                 continue;
@@ -620,21 +622,21 @@ private slots:
         kind<QPushButton>(*f, "Optimierung2")->click();
         Report *r = f.report();
         QVERIFY(QTest::qWaitForWindowActive(r));
-        r->Command3->click();
+        kind<QPushButton>(*r, "Command3")->click();
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.h.get()));
         r->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(r));
         // Coming back gives the whole table view, its caption and buttons included.
         QTRY_VERIFY(f.m.GesamttabelleAn);
-        QVERIFY(!r->AllScnErgebnis->isHidden());
-        QVERIFY(r->Bericht->isHidden());
-        QCOMPARE(r->Command3->text(), QStringLiteral("Open Full Report File"));
-        for (QPushButton *k : r->Command4)
+        QVERIFY(!kind<Raster>(*r, "AllScnErgebnis")->isHidden());
+        QVERIFY(kind<QPlainTextEdit>(*r, "Bericht")->isHidden());
+        QCOMPARE(kind<QPushButton>(*r, "Command3")->text(), QStringLiteral("Open Full Report File"));
+        for (QPushButton *k : kinder<QPushButton>(*r, "Command4"))
             QVERIFY(!k->isHidden());
-        r->Command3->click();
-        QCOMPARE(r->Command3->text(), QStringLiteral("Back"));
-        QVERIFY(r->AllScnErgebnis->isHidden());
+        kind<QPushButton>(*r, "Command3")->click();
+        QCOMPARE(kind<QPushButton>(*r, "Command3")->text(), QStringLiteral("Back"));
+        QVERIFY(kind<Raster>(*r, "AllScnErgebnis")->isHidden());
     }
 
     /// The full report's text lies below the substance and species line that its view shows.
@@ -684,7 +686,7 @@ private slots:
         p->oeffnenGelingt = false;
         Fenster f(Gamma);
         kind<QPushButton>(*f, "Optimierung2")->click();
-        f.report()->Command3->click();
+        kind<QPushButton>(*f.report(), "Command3")->click();
         QCOMPARE(p->infos.size(), 1);
         QVERIFY(p->infos[0].contains("Report.txt"));
         QVERIFY(inhalt(reportTxt()).startsWith(QByteArray(70, '-')));
@@ -696,7 +698,7 @@ private slots:
         f.kaestchen(true, false, true, true, 4);
         kind<QPushButton>(*f, "Optimierung2")->click();
         const QByteArray vorher = inhalt(reportTxt());
-        f.report()->Command4[1]->click();
+        kinder<QPushButton>(*f.report(), "Command4")[1]->click();
         QVERIFY(p->infos.isEmpty());
         QVERIFY(!kind<QCheckBox>(*f, "Check1")->isChecked());
         QVERIFY(kind<QCheckBox>(*f, "Check2")->isChecked());
@@ -721,7 +723,7 @@ private slots:
         QVERIFY(f.report()->berichtText().isEmpty());
 
         // Again while it is open: the same window gets its text and title anew.
-        f.report()->Command4[1]->click();
+        kinder<QPushButton>(*f.report(), "Command4")[1]->click();
         QCOMPARE(f.detail(2), d);
         QCOMPARE(inhalt(reportTxt()).count("\r\nINPUT\r\n"), 16 + 2);
     }
@@ -731,7 +733,7 @@ private slots:
         Fenster f(Alpha);
         kind<QPushButton>(*f, "Optimierung2")->click();
         const QByteArray vorher = inhalt(reportTxt());
-        f.report()->Command4[0]->click();
+        kinder<QPushButton>(*f.report(), "Command4")[0]->click();
         QCOMPARE(p->infos, QStringList{Unloesbar});
         QVERIFY(f.detail(1) == nullptr);
         QCOMPARE(inhalt(reportTxt()), vorher);
@@ -744,14 +746,14 @@ private slots:
         kind<QPushButton>(*f, "Optimierung2")->click();
         QCOMPARE(f.tabelle().textMatrix(1, 2), QStringLiteral("-"));
         f.waehle(Beta);
-        f.report()->Command4[0]->click();
+        kinder<QPushButton>(*f.report(), "Command4")[0]->click();
         QVERIFY(p->infos.isEmpty());
         ReportSingle *d = f.detail(1);
         QVERIFY(d && d->isVisible());
         QCOMPARE(d->windowTitle(), QStringLiteral("Report Szenario 1: Without PC, CC, F "));
         QVERIFY(d->berichtNeuText().contains("Tarvelin concerning Beta"));
-        QCOMPARE(d->TextSubstanz->text(), QStringLiteral("Beta"));
-        QCOMPARE(d->ErgebnisGrid->textMatrix(1, 1), QStringLiteral("Wheat (mix)"));
+        QCOMPARE(kind<QLineEdit>(*d, "TextSubstanz")->text(), QStringLiteral("Beta"));
+        QCOMPARE(kind<Raster>(*d, "ErgebnisGrid")->textMatrix(1, 1), QStringLiteral("Wheat (mix)"));
     }
 
     void fischmehlImVollenLayout() {
@@ -779,7 +781,7 @@ private slots:
         QList<bool> vorher;
         for (const char *k : kaesten)
             vorher << kind<QCheckBox>(*f, k)->isChecked();
-        f.report()->Command4[0]->click();
+        kinder<QPushButton>(*f.report(), "Command4")[0]->click();
         QCOMPARE(fischmehl->currentIndex(), 2);
         // The rerun leaves row 1's boxes on the window; the boxes come back, the hidden fish-meal box cannot.
         for (int i = 0; i < 4; ++i)
@@ -791,7 +793,7 @@ private slots:
         for (int r = 1; r <= 16; ++r) {
             if (tabelle[r - 1] == QStringLiteral("-"))
                 continue;
-            f.report()->Command4[std::size_t(r - 1)]->click();
+            kinder<QPushButton>(*f.report(), "Command4")[std::size_t(r - 1)]->click();
             QCOMPARE(QString::fromStdString(formatMuster(f.m.Ergebnis.Zielwert, 3, f->dezimaltrenner())),
                      tabelle[r - 1]);
             QVERIFY(f.detail(r) && f.detail(r)->berichtNeuText().contains(tabelle[r - 1] + " mg/kg"));
@@ -807,7 +809,7 @@ private slots:
         kind<QPushButton>(*f, "Optimierung")->click();
         QVERIFY(!f.m.AlleSzenarien);
         QVERIFY(!kind<QTextEdit>(*f, "Ergebnis")->isHidden());
-        f.report()->Command4[3]->click();
+        kinder<QPushButton>(*f.report(), "Command4")[3]->click();
         QVERIFY(f.m.AlleSzenarien);
         ReportSingle *d = f.detail(4);
         QVERIFY(d && d->isVisible());
@@ -820,46 +822,47 @@ private slots:
         Fenster f(Alpha);
         kind<QPushButton>(*f, "Optimierung2")->click();
         Report *r = f.report();
-        r->Command4[10]->click(); // fish meal and oil
+        kinder<QPushButton>(*r, "Command4")[10]->click(); // fish meal and oil
         ReportSingle *erstes = f.detail(11);
         QVERIFY(erstes);
         const QString text = erstes->berichtNeuText();
-        const QString tabelle = erstes->ErgebnisGrid->clipText();
+        const QString tabelle = kind<Raster>(*erstes, "ErgebnisGrid")->clipText();
         const auto hat = [](const QStringList &l, const char *was) {
             return std::any_of(l.begin(), l.end(), [was](const QString &s) { return s.startsWith(was); });
         };
-        QVERIFY(hat(erstes->MSChart1->beschriftungen(), "Fish meal"));
-        QVERIFY(!hat(erstes->MSChart1->beschriftungen(), "CC"));
+        QVERIFY(hat(kind<Tortenansicht>(*erstes, "MSChart1")->beschriftungen(), "Fish meal"));
+        QVERIFY(!hat(kind<Tortenansicht>(*erstes, "MSChart1")->beschriftungen(), "CC"));
 
         QCOMPARE(kind<QComboBox>(*f, "Fischmehl")->currentIndex(), 2);
-        r->Command4[12]->click(); // starch and oil
+        kinder<QPushButton>(*r, "Command4")[12]->click(); // starch and oil
         ReportSingle *zweites = f.detail(13);
         QVERIFY(zweites && zweites != erstes);
         QVERIFY(erstes->isVisible() && zweites->isVisible());
         QCOMPARE(zweites->windowTitle(), QStringLiteral("Report Szenario 13: CC and F used "));
         // The first window keeps its text and table; its chart, once drawn again, shows the latest run.
-        QVERIFY(hat(erstes->MSChart1->beschriftungen(), "Fish meal"));
-        erstes->Command2->click();
-        erstes->Combo1->setCurrentIndex(0);
-        erstes->Combo1->setCurrentIndex(1);
-        QVERIFY(hat(erstes->MSChart1->beschriftungen(), "CC"));
-        QVERIFY(!hat(erstes->MSChart1->beschriftungen(), "Fish meal"));
+        QVERIFY(hat(kind<Tortenansicht>(*erstes, "MSChart1")->beschriftungen(), "Fish meal"));
+        kind<QPushButton>(*erstes, "Command2")->click();
+        kind<QComboBox>(*erstes, "Combo1")->setCurrentIndex(0);
+        kind<QComboBox>(*erstes, "Combo1")->setCurrentIndex(1);
+        QVERIFY(hat(kind<Tortenansicht>(*erstes, "MSChart1")->beschriftungen(), "CC"));
+        QVERIFY(!hat(kind<Tortenansicht>(*erstes, "MSChart1")->beschriftungen(), "Fish meal"));
         QCOMPARE(erstes->berichtNeuText(), text);
-        QCOMPARE(erstes->ErgebnisGrid->clipText(), tabelle);
+        QCOMPARE(kind<Raster>(*erstes, "ErgebnisGrid")->clipText(), tabelle);
 
         // "Done" unloads it; the next "Details" of that row loads a fresh one, in the text view again.
-        erstes->Fertig->click();
+        kind<QPushButton>(*erstes, "Fertig")->click();
         QVERIFY(!erstes->isVisible());
-        r->Command4[10]->click();
+        kinder<QPushButton>(*r, "Command4")[10]->click();
         ReportSingle *neu = f.detail(11);
         QVERIFY(neu && neu != erstes && neu->isVisible());
-        QCOMPARE(neu->Combo1->count(), 2);
-        QVERIFY(!neu->BerichtNeu->isHidden() && neu->MSChart1->isHidden());
-        QVERIFY(hat(neu->MSChart1->beschriftungen(), "Fish meal"));
+        QCOMPARE(kind<QComboBox>(*neu, "Combo1")->count(), 2);
+        QVERIFY(!kind<QPlainTextEdit>(*neu, "BerichtNeu")->isHidden() &&
+                kind<Tortenansicht>(*neu, "MSChart1")->isHidden());
+        QVERIFY(hat(kind<Tortenansicht>(*neu, "MSChart1")->beschriftungen(), "Fish meal"));
 
         // The report window's "Done" closes every detail window and resets Report.txt.
         const QPointer<ReportSingle> zweitesNoch = zweites, neuNoch = neu;
-        r->Fertig->click();
+        kind<QPushButton>(*r, "Fertig")->click();
         QVERIFY(!zweites->isVisible() && !neu->isVisible() && !r->isVisible());
         QCOMPARE(inhalt(reportTxt()), QByteArray(" \r\n"));
         // Closed windows are gone, and the next scenario run makes a new report window.
@@ -872,8 +875,8 @@ private slots:
         TestPlattform::Installiert p;
         Fenster f(Beta);
         kind<QPushButton>(*f, "Optimierung2")->click();
-        f.report()->Command4[0]->click();
-        f.report()->Command4[5]->click();
+        kinder<QPushButton>(*f.report(), "Command4")[0]->click();
+        kinder<QPushButton>(*f.report(), "Command4")[5]->click();
         const QPointer<ReportSingle> eins = f.detail(1), sechs = f.detail(6);
         QVERIFY(eins && eins->isVisible() && sechs && sechs->isVisible());
         f.report()->close();
@@ -882,13 +885,13 @@ private slots:
 
         kind<QPushButton>(*f, "Optimierung2")->click();
         QVERIFY(p->infos.isEmpty());
-        f.report()->Command4[0]->click();
+        kinder<QPushButton>(*f.report(), "Command4")[0]->click();
         QCOMPARE(f.detail(1), eins.data()); // the row's window gets the new text, no second one opens
         int offen = 0;
         for (QWidget *w : QApplication::topLevelWidgets())
             offen += qobject_cast<ReportSingle *>(w) && w->isVisible();
         QCOMPARE(offen, 2);
-        f.report()->Fertig->click();
+        kind<QPushButton>(*f.report(), "Fertig")->click();
         QTRY_VERIFY(eins.isNull() && sechs.isNull());
     }
 
@@ -896,80 +899,87 @@ private slots:
         TestPlattform::Installiert p;
         Fenster f(Beta);
         kind<QPushButton>(*f, "Optimierung2")->click();
-        f.report()->Command4[14]->click();
+        kinder<QPushButton>(*f.report(), "Command4")[14]->click();
         ReportSingle *d = f.detail(15);
         QVERIFY(d);
         QCOMPARE(d->cursor().shape(), Qt::ArrowCursor);
-        QCOMPARE(d->Command1->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(kind<QPushButton>(*d, "Command1")->cursor().shape(), Qt::ArrowCursor);
         // The text view.
-        QVERIFY(!d->BerichtNeu->isHidden());
-        QVERIFY(d->ErgebnisGrid->isHidden() && d->MSChart1->isHidden() && d->Combo1->isHidden());
-        QCOMPARE(d->Command1->text(), QStringLiteral("Convert into table"));
-        QCOMPARE(d->Command2->text(), QStringLiteral("Draw pie chart"));
-        QCOMPARE(d->Combo1->count(), 2);
-        QCOMPARE(d->Combo1->itemText(0), QStringLiteral("Dietary Load"));
-        QCOMPARE(d->Combo1->itemText(1), QStringLiteral("Feed composition"));
-        QCOMPARE(d->Combo1->currentIndex(), 1);
-        QCOMPARE(d->TextSubstanz->text(), QStringLiteral("Beta"));
-        QCOMPARE(d->TextFischname->text(), QStringLiteral("Common carp"));
-        QCOMPARE(d->TextFischname2->text(), "(" + f.zahl("8.00") + "% Lipid; " + f.zahl("32.00") + "% Protein)");
-        d->Kopieren->click();
+        QVERIFY(!kind<QPlainTextEdit>(*d, "BerichtNeu")->isHidden());
+        QVERIFY(kind<Raster>(*d, "ErgebnisGrid")->isHidden() && kind<Tortenansicht>(*d, "MSChart1")->isHidden() &&
+                kind<QComboBox>(*d, "Combo1")->isHidden());
+        QCOMPARE(kind<QPushButton>(*d, "Command1")->text(), QStringLiteral("Convert into table"));
+        QCOMPARE(kind<QPushButton>(*d, "Command2")->text(), QStringLiteral("Draw pie chart"));
+        QCOMPARE(kind<QComboBox>(*d, "Combo1")->count(), 2);
+        QCOMPARE(kind<QComboBox>(*d, "Combo1")->itemText(0), QStringLiteral("Dietary Load"));
+        QCOMPARE(kind<QComboBox>(*d, "Combo1")->itemText(1), QStringLiteral("Feed composition"));
+        QCOMPARE(kind<QComboBox>(*d, "Combo1")->currentIndex(), 1);
+        QCOMPARE(kind<QLineEdit>(*d, "TextSubstanz")->text(), QStringLiteral("Beta"));
+        QCOMPARE(kind<QLineEdit>(*d, "TextFischname")->text(), QStringLiteral("Common carp"));
+        QCOMPARE(kind<QLineEdit>(*d, "TextFischname2")->text(),
+                 "(" + f.zahl("8.00") + "% Lipid; " + f.zahl("32.00") + "% Protein)");
+        kind<QPushButton>(*d, "Kopieren")->click();
         QCOMPARE(QApplication::clipboard()->text(), d->berichtNeuText());
 
         // The table view.
-        d->Command1->click();
-        QVERIFY(!d->ErgebnisGrid->isHidden() && d->BerichtNeu->isHidden() && d->Command2->isHidden());
-        for (QWidget *w : std::initializer_list<QWidget *>{d->Label1, d->Label2, d->TextSubstanz, d->TextFischname,
-                                                           d->TextFischname2})
+        kind<QPushButton>(*d, "Command1")->click();
+        QVERIFY(!kind<Raster>(*d, "ErgebnisGrid")->isHidden() && kind<QPlainTextEdit>(*d, "BerichtNeu")->isHidden() &&
+                kind<QPushButton>(*d, "Command2")->isHidden());
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 kind<QLabel>(*d, "Label1"), kind<QLabel>(*d, "Label2"), kind<QLineEdit>(*d, "TextSubstanz"),
+                 kind<QLineEdit>(*d, "TextFischname"), kind<QLineEdit>(*d, "TextFischname2")})
             QVERIFY(!w->isHidden());
-        QCOMPARE(d->Command1->text(), QStringLiteral("Back"));
-        d->Kopieren->click();
+        QCOMPARE(kind<QPushButton>(*d, "Command1")->text(), QStringLiteral("Back"));
+        kind<QPushButton>(*d, "Kopieren")->click();
         const QString kopie = QApplication::clipboard()->text();
-        QCOMPARE(kopie.count(CRLF), d->ErgebnisGrid->rows());
+        QCOMPARE(kopie.count(CRLF), kind<Raster>(*d, "ErgebnisGrid")->rows());
         QVERIFY(kopie.endsWith(CRLF));
         QVERIFY(kopie.startsWith("Category\t"));
-        QCOMPARE(d->ErgebnisGrid->row(), d->ErgebnisGrid->rows() - 1);
-        QCOMPARE(d->ErgebnisGrid->col(), d->ErgebnisGrid->cols() - 1);
-        d->Command1->click();
-        QVERIFY(!d->BerichtNeu->isHidden() && d->ErgebnisGrid->isHidden() && !d->Command2->isHidden());
+        QCOMPARE(kind<Raster>(*d, "ErgebnisGrid")->row(), kind<Raster>(*d, "ErgebnisGrid")->rows() - 1);
+        QCOMPARE(kind<Raster>(*d, "ErgebnisGrid")->col(), kind<Raster>(*d, "ErgebnisGrid")->cols() - 1);
+        kind<QPushButton>(*d, "Command1")->click();
+        QVERIFY(!kind<QPlainTextEdit>(*d, "BerichtNeu")->isHidden() && kind<Raster>(*d, "ErgebnisGrid")->isHidden() &&
+                !kind<QPushButton>(*d, "Command2")->isHidden());
 
         // The chart view: the feed composition as drawn at loading.
-        const QString titel = d->MSChart1->titel();
+        const QString titel = kind<Tortenansicht>(*d, "MSChart1")->titel();
         QVERIFY(titel.startsWith("Worst case feed composition regarding Common carp"));
-        d->Command2->click();
-        QVERIFY(!d->MSChart1->isHidden() && !d->Combo1->isHidden() && d->Command1->isHidden() &&
-                d->BerichtNeu->isHidden());
-        QCOMPARE(d->Command2->text(), QStringLiteral("Back"));
-        QCOMPARE(d->MSChart1->titel(), titel);
+        kind<QPushButton>(*d, "Command2")->click();
+        QVERIFY(!kind<Tortenansicht>(*d, "MSChart1")->isHidden() && !kind<QComboBox>(*d, "Combo1")->isHidden() &&
+                kind<QPushButton>(*d, "Command1")->isHidden() && kind<QPlainTextEdit>(*d, "BerichtNeu")->isHidden());
+        QCOMPARE(kind<QPushButton>(*d, "Command2")->text(), QStringLiteral("Back"));
+        QCOMPARE(kind<Tortenansicht>(*d, "MSChart1")->titel(), titel);
         QApplication::clipboard()->setText("vorher");
-        d->Kopieren->click();
+        kind<QPushButton>(*d, "Kopieren")->click();
         QVERIFY(!QApplication::clipboard()->image().isNull());
-        d->Combo1->setCurrentIndex(0);
-        QVERIFY(d->MSChart1->titel().startsWith("Dietary load regarding Common carp"));
-        d->Command2->click();
-        QVERIFY(!d->BerichtNeu->isHidden() && d->MSChart1->isHidden() && d->Combo1->isHidden() &&
-                !d->Command1->isHidden());
-        QCOMPARE(d->Command2->text(), QStringLiteral("Draw pie chart"));
+        kind<QComboBox>(*d, "Combo1")->setCurrentIndex(0);
+        QVERIFY(kind<Tortenansicht>(*d, "MSChart1")->titel().startsWith("Dietary load regarding Common carp"));
+        kind<QPushButton>(*d, "Command2")->click();
+        QVERIFY(!kind<QPlainTextEdit>(*d, "BerichtNeu")->isHidden() &&
+                kind<Tortenansicht>(*d, "MSChart1")->isHidden() && kind<QComboBox>(*d, "Combo1")->isHidden() &&
+                !kind<QPushButton>(*d, "Command1")->isHidden());
+        QCOMPARE(kind<QPushButton>(*d, "Command2")->text(), QStringLiteral("Draw pie chart"));
 
         // Printing the text view: a cancelled dialog prints nothing; an accepted one prints the whole text.
         p->druckantworten = {false};
-        d->Drucken->click();
+        kind<QPushButton>(*d, "Drucken")->click();
         QCOMPARE(p->druckdialoge, 1);
         const QString pdf = m_daten->pfad() + "/text.pdf";
         p->druckdatei = pdf;
-        d->BerichtNeu->selectAll();
-        d->Drucken->click();
+        kind<QPlainTextEdit>(*d, "BerichtNeu")->selectAll();
+        kind<QPushButton>(*d, "Drucken")->click();
         QCOMPARE(p->druckdialoge, 2);
         QVERIFY(QFileInfo(pdf).size() > 0);
-        QVERIFY(d->RichTextBox1->isHidden());
-        QCOMPARE(d->RichTextBox1->toPlainText(), d->BerichtNeu->toPlainText());
+        QVERIFY(kind<QTextEdit>(*d, "RichTextBox1")->isHidden());
+        QCOMPARE(kind<QTextEdit>(*d, "RichTextBox1")->toPlainText(),
+                 kind<QPlainTextEdit>(*d, "BerichtNeu")->toPlainText());
 
         // The table view prints the grid under the title of the latest run; the chart view prints its picture
         // and leaves it on the clipboard.
-        d->Command1->click();
+        kind<QPushButton>(*d, "Command1")->click();
         const QString tabellePdf = m_daten->pfad() + "/tabelle.pdf";
         p->druckdatei = tabellePdf;
-        d->Drucken->click();
+        kind<QPushButton>(*d, "Drucken")->click();
         QProcess text;
         text.start("pdftotext", {"-layout", tabellePdf, "-"});
         QVERIFY(text.waitForFinished());
@@ -978,15 +988,15 @@ private slots:
         QVERIFY(
             gedruckt.contains("Species: Common carp(" + f.zahl("8.00") + "% Lipid; " + f.zahl("32.00") + "% Protein)"));
         QVERIFY(gedruckt.contains("Wheat (mix)"));
-        d->Command1->click();
-        d->Command2->click();
+        kind<QPushButton>(*d, "Command1")->click();
+        kind<QPushButton>(*d, "Command2")->click();
         QApplication::clipboard()->setText("vorher");
         const QString bildPdf = m_daten->pfad() + "/bild.pdf";
         p->druckdatei = bildPdf;
-        d->Drucken->click();
+        kind<QPushButton>(*d, "Drucken")->click();
         QVERIFY(QFileInfo(bildPdf).size() > 0);
         QVERIFY(!QApplication::clipboard()->image().isNull());
-        QVERIFY(d->BerichtNeu->isHidden() && !d->MSChart1->isHidden());
+        QVERIFY(kind<QPlainTextEdit>(*d, "BerichtNeu")->isHidden() && !kind<Tortenansicht>(*d, "MSChart1")->isHidden());
     }
 };
 

@@ -32,8 +32,8 @@ Zellentabelle ergebnistabelle(const Module1 &m, const Berichtseingaben &e, char 
     const double gesamt = m.Gesamtbelastung;
 
     Zellentabelle t;
-    t.push_back({mitte("Category"), mitte("Crop (Commodity)"), mitte("CP (%)"), mitte("CL (%)"), mitte("max (%)"),
-                 mitte("Residue input value"), mitte("Residue value (mg/kg)"), mitte("Feed composition (%)"),
+    t.push_back({mitte("Category"), mitte(KopfKomponente), mitte("CP (%)"), mitte("CL (%)"), mitte("max (%)"),
+                 mitte(KopfWertart), mitte(KopfRueckstandswert), mitte("Feed composition (%)"),
                  mitte("Dietary load (%)")});
 
     for (int r = 1; r <= n; ++r) {

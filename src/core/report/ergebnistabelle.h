@@ -23,6 +23,11 @@ struct Zelle {
 /// A grid by rows, row 0 the header row.
 using Zellentabelle = std::vector<std::vector<Zelle>>;
 
+/// Headers of the result table that the details view of the available components shares.
+inline constexpr const char *KopfKomponente = "Crop (Commodity)";
+inline constexpr const char *KopfWertart = "Residue input value";
+inline constexpr const char *KopfRueckstandswert = "Residue value (mg/kg)";
+
 /// The nine column widths of the result table for a grid of the given width, in twips.
 std::array<int, 9> ergebnisSpaltenbreiten(int gitterbreiteTwips);
 

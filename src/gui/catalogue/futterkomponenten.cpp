@@ -1,7 +1,9 @@
 #include "gui/catalogue/futterkomponenten.h"
 
+#include "core/catalogue/katalog.h"
 #include "core/common/zahlen.h"
 #include "core/database/module1.h"
+#include "core/report/ergebnistabelle.h"
 #include "gui/catalogue/katalogdruck.h"
 #include "gui/catalogue/katalogteile.h"
 #include "gui/common/dezimaltrenner.h"
@@ -16,17 +18,25 @@ namespace tarvelin {
 
 namespace {
 
-const char *const Koepfe[] = {"Category",
-                              "Crop (Commodity)",
-                              "IFN Code",
-                              "CP(%) of DM",
-                              "CL(%) of DM",
-                              "DM(%)",
-                              "Carp (max % of diet)",
-                              "Trout (max % of diet)",
-                              "Residue input value",
-                              "Residue value (mg/kg)"};
 constexpr int Spalten = 10;
+
+/// The header row: the catalogue's names of the record fields shown, the result table's for the others.
+QStringList koepfe() {
+    const auto katalog = [](int spalte) {
+        return QString::fromStdString(std::string(Katalogkoepfe[static_cast<std::size_t>(spalte)]));
+    };
+    namespace k = Katalogspalte;
+    return {katalog(k::Kategorie),
+            QString::fromUtf8(KopfKomponente),
+            katalog(k::IFN),
+            katalog(k::CP),
+            katalog(k::CL),
+            katalog(k::DM),
+            katalog(k::Karpfen),
+            katalog(k::Forelle),
+            QString::fromUtf8(KopfWertart),
+            QString::fromUtf8(KopfRueckstandswert)};
+}
 
 } // namespace
 
@@ -113,8 +123,9 @@ void Futterkomponenten::Form_Load(const Module1 &m, int substanz, const QStringL
     const auto &liste = m.Fischfutter1;
     const int n = static_cast<int>(liste.size());
     g->setRows(n + 1);
+    const QStringList kopf = koepfe();
     for (int c = 0; c < Spalten; ++c) {
-        g->setTextMatrix(0, c, QString::fromLatin1(Koepfe[c]));
+        g->setTextMatrix(0, c, kopf.at(c));
         g->setCellAlignment(0, c, Qt::AlignCenter);
     }
     auto zahltext = [this](double x) { return QString::fromStdString(formatAllgemein(x, m_trenner) + " "); };

@@ -18,7 +18,7 @@ struct Module1;
 /// window's component lists).
 /// The feed catalogue editor: the feed records as a grid that the user edits in place, extends and shortens,
 /// searches, copies and prints. The grid is a working copy; "Save" and "Done" write it back into the program
-/// tables and mark the cells that fail a check. Every control is a public member with the same objectName.
+/// tables and mark the cells that fail a check. Every control is private and carries its name as objectName.
 class Komponentenliste : public QDialog {
     Q_OBJECT
 public:
@@ -28,21 +28,6 @@ public:
     /// Opens the editor modally over `eltern` and returns when it has closed, by whatever way. The caller then
     /// rebuilds what it shows of the feed records (the residue grid and the list of available components).
     static void bearbeiten(Module1 &m, QWidget *eltern);
-
-    Raster *Kompomenteneigenschaften = nullptr;
-    QPushButton *Command2 = nullptr;        ///< "Save"
-    QPushButton *Fertig = nullptr;          ///< "Done"
-    QPushButton *Abbrechen = nullptr;       ///< "Cancel"
-    QPushButton *Neuer_Datensatz = nullptr; ///< "New Record"
-    QPushButton *Loeschen = nullptr;        ///< "Del Record"
-    QPushButton *Command1 = nullptr;        ///< "Copy to Clipboard"
-    QPushButton *PrintButton = nullptr;     ///< "Print"
-    QPushButton *go2 = nullptr;             ///< "Go"
-    QLineEdit *Suche2 = nullptr;            ///< the search text
-    QComboBox *KategorieCombo = nullptr;    ///< the category editor laid over a cell of column 0
-    QLineEdit *EingabeText = nullptr;       ///< the text editor laid over a cell of columns 1 to 8
-
-    /// The colour of invalid cells, search hits and placed editors.
 
 public slots:
     void Command2_Click();
@@ -69,6 +54,19 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    Raster *Kompomenteneigenschaften = nullptr;
+    QPushButton *Command2 = nullptr;        ///< "Save"
+    QPushButton *Fertig = nullptr;          ///< "Done"
+    QPushButton *Abbrechen = nullptr;       ///< "Cancel"
+    QPushButton *Neuer_Datensatz = nullptr; ///< "New Record"
+    QPushButton *Loeschen = nullptr;        ///< "Del Record"
+    QPushButton *Command1 = nullptr;        ///< "Copy to Clipboard"
+    QPushButton *PrintButton = nullptr;     ///< "Print"
+    QPushButton *go2 = nullptr;             ///< "Go"
+    QLineEdit *Suche2 = nullptr;            ///< the search text
+    QComboBox *KategorieCombo = nullptr;    ///< the category editor laid over a cell of column 0
+    QLineEdit *EingabeText = nullptr;       ///< the text editor laid over a cell of columns 1 to 8
+
     void Form_Load();
     /// The write-back of "Save" and "Done"; true when no cell failed a check.
     bool zurueckschreiben();

@@ -261,7 +261,7 @@ void Hauptform::baueSteuerelemente() {
     check(Check1, "Check1", QStringLiteral("add fish meal as feed component (PC)"), 3050);
     check(Check4, "Check4", QStringLiteral("add starch as feed component (CC)"), 3360);
     check(Check5, "Check5", QStringLiteral("add oil as feed component (F)"), 3670);
-    check(Check2, "Check2", QStringLiteral("\"maximum reasonable balanced diet (MRBD)\""), 3980);
+    check(Check2, "Check2", QString::fromUtf8(MRBDBeschriftung), 3980);
     bild(Image5, "Image5", 12700, 3050, false);
     bild(Image7, "Image7", 12700, 3360, false);
     bild(Image8, "Image8", 12700, 3670, false);
@@ -454,10 +454,10 @@ bool Hauptform::Form_Load() {
     zeigeSchadstoffliste();
 
     MinMax->clear();
-    MinMax->addItems({QStringLiteral("Maximum content"), QStringLiteral("Minimum content")});
+    MinMax->addItems({QString::fromStdString(kriteriumText(0)), QString::fromStdString(kriteriumText(1))});
     MinMax->setCurrentIndex(0);
     ArtSchadstoffwertCombo->clear();
-    ArtSchadstoffwertCombo->addItems({QStringLiteral("STMR"), QStringLiteral("STMR-P")});
+    ArtSchadstoffwertCombo->addItems({QString::fromStdString(artName(0)), QString::fromStdString(artName(1))});
     raus->setEnabled(false);
     alle_raus->setEnabled(false);
 

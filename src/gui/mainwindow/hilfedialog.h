@@ -21,9 +21,6 @@ public:
     /// The open popup, or nullptr.
     static Dialog *offen();
 
-    QTextEdit *InfoFisch = nullptr;
-    QPushButton *OKButton = nullptr;
-
 public slots:
     void OKButton_Click();
 
@@ -31,6 +28,9 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    QTextEdit *InfoFisch = nullptr;
+    QPushButton *OKButton = nullptr;
+
     explicit Dialog(const std::filesystem::path &datenpfad);
 };
 

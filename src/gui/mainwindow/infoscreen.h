@@ -21,15 +21,6 @@ public:
     explicit Infoscreen(Module1 &m, QWidget *parent = nullptr);
     ~Infoscreen() override;
 
-    QLabel *Picture1 = nullptr;
-    QLabel *Label1 = nullptr;            ///< "Tarvelin " and the version
-    QLabel *Label2 = nullptr;            ///< the maker-and-location line
-    QLabel *Label3 = nullptr;            ///< the build date
-    QLabel *Label4 = nullptr;            ///< the credits line
-    QPushButton *Command1 = nullptr;     ///< "START"
-    QPushButton *Command2 = nullptr;     ///< "EXIT"
-    QPushButton *SimpleButton = nullptr; ///< "SIMPLE", never shown
-
     /// The texts of `Label2` and `Label3`, which report headers print; no window is needed to read them.
     static QString herstellerzeile();
     static QString versionsdatum(const Module1 &m);
@@ -52,6 +43,15 @@ public:
     void setVisible(bool sichtbar) override;
 
 private:
+    QLabel *Picture1 = nullptr;
+    QLabel *Label1 = nullptr;            ///< "Tarvelin " and the version
+    QLabel *Label2 = nullptr;            ///< the maker-and-location line
+    QLabel *Label3 = nullptr;            ///< the build date
+    QLabel *Label4 = nullptr;            ///< the credits line
+    QPushButton *Command1 = nullptr;     ///< "START"
+    QPushButton *Command2 = nullptr;     ///< "EXIT"
+    QPushButton *SimpleButton = nullptr; ///< "SIMPLE", never shown
+
     void Form_Load();
 
     Module1 &m_m;

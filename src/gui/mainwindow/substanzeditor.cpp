@@ -1,5 +1,6 @@
 #include "gui/mainwindow/hauptform.h"
 
+#include "core/catalogue/katalog.h"
 #include "core/common/zahlen.h"
 #include "core/database/futtermitteldatei.h"
 #include "core/database/module1.h"
@@ -142,12 +143,11 @@ void Hauptform::lade_Schadstoffwerte() {
         g->setColWidthTwips(c, static_cast<int>(std::nearbyint(breite / 6)));
     for (int c : {SpalteArt, SpalteWert})
         g->setColWidthTwips(c, static_cast<int>(std::nearbyint(breite / 7)));
-    const QStringList kopf{QStringLiteral("Category"),
-                           QStringLiteral("Crop"),
-                           QStringLiteral("Commodity"),
-                           QStringLiteral("IFN Code"),
-                           QStringLiteral("residue input value"),
-                           QStringLiteral("residue value (mg/kg)")};
+    // The record's fields under the catalogue's names, then the substance's columns.
+    QStringList kopf;
+    for (int c : {Katalogspalte::Kategorie, Katalogspalte::Crop, Katalogspalte::Commodity, Katalogspalte::IFN})
+        kopf << QString::fromStdString(std::string(Katalogkoepfe[static_cast<std::size_t>(c)]));
+    kopf << QStringLiteral("residue input value") << QStringLiteral("residue value (mg/kg)");
     for (int c = 0; c < 6; ++c) {
         g->setTextMatrix(0, c, kopf[c]);
         g->setCellAlignment(0, c, Qt::AlignCenter);
@@ -184,7 +184,7 @@ void Hauptform::Add_Click() {
         const auto spalte = static_cast<std::size_t>(std::max(substanzIndex(), -1) + 1);
         Schadstoffname->setText(QStringLiteral("New substance"));
         for (int i = 1; i <= n; ++i) {
-            schadstoffwerte->setTextMatrix(i, SpalteArt, QStringLiteral("STMR"));
+            schadstoffwerte->setTextMatrix(i, SpalteArt, QString::fromStdString(artName(0)));
             schadstoffwerte->setCellAlignment(i, SpalteArt, Qt::AlignCenter);
             schadstoffwerte->setTextMatrix(i, SpalteWert, QStringLiteral("0"));
             schadstoffwerte->setCellAlignment(i, SpalteWert, Qt::AlignCenter);

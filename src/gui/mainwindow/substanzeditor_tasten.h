@@ -13,7 +13,7 @@ class Hauptform;
 /// The substance editor's in-cell editing of the residue grid and the keys and clicks of its controls: the
 /// kind combo and the value editor laid over the current cell, typing on the grid, the value editor's
 /// character filter and column paste, the substance list's Delete and Ctrl+C, Enter in the search box and the
-/// name box's click. It watches those controls' events and works on the main window's public controls.
+/// name box's click. It watches those controls' events and works on the main window's controls, as its friend.
 class SubstanzeditorTasten : public QObject {
     Q_OBJECT
 public:

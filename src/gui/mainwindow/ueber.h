@@ -17,13 +17,6 @@ class Ueber : public QDialog {
 public:
     explicit Ueber(const Module1 &m, QWidget *parent = nullptr);
 
-    QLabel *Picture1 = nullptr;
-    QLabel *Label1 = nullptr;        ///< "Tarvelin " and the version
-    QLabel *Label2 = nullptr;        ///< the maker-and-location line
-    QLabel *Label3 = nullptr;        ///< the build date
-    QLabel *Label4 = nullptr;        ///< the credits line
-    QPushButton *Command1 = nullptr; ///< "OK"
-
 public slots:
     void Command1_Click();
 
@@ -31,6 +24,13 @@ public:
     void setVisible(bool sichtbar) override;
 
 private:
+    QLabel *Picture1 = nullptr;
+    QLabel *Label1 = nullptr;        ///< "Tarvelin " and the version
+    QLabel *Label2 = nullptr;        ///< the maker-and-location line
+    QLabel *Label3 = nullptr;        ///< the build date
+    QLabel *Label4 = nullptr;        ///< the credits line
+    QPushButton *Command1 = nullptr; ///< "OK"
+
     void Form_Load(const Module1 &m);
 };
 

@@ -16,11 +16,11 @@ struct Module1;
 class Hauptform;
 
 /// The views and controls that the report window and the scenario detail window share: the text view, the
-/// result table, the pie chart with its chart-kind list, the head line boxes and the buttons, each a public
+/// result table, the pie chart with its chart-kind list, the head line boxes and the buttons, each a protected
 /// member with the same objectName, in the same places in both windows. The window builds them once, in its
 /// constructor, with `baueAnsichten`.
 class Berichtsansichten {
-public:
+protected:
     Raster *ErgebnisGrid = nullptr;      ///< the table view: the result table
     Tortenansicht *MSChart1 = nullptr;   ///< the chart view
     QComboBox *Combo1 = nullptr;         ///< the chart kind: exactly "Dietary Load" and "Feed composition"
@@ -38,7 +38,6 @@ public:
     QTextEdit *RichTextBox1 = nullptr;
     QLabel *Image1 = nullptr; ///< never shown: carries the chart's picture to the printer
 
-protected:
     /// The scenario table and its "Open Full Report File" button, which only the report window has.
     struct Szenarioteile {
         Raster *&tabelle;

@@ -26,7 +26,7 @@ class Hauptform;
 /// copyable; after the run over all scenarios it is shown without blocking (`show()`) and holds the scenario
 /// table, which the scenario analysis fills and operates (`AllScnErgebnis`, `Command3`, `Command4`).
 ///
-/// Every control is a public member with the same objectName; those it shares with the scenario detail window
+/// Every control is private and carries its name as objectName; those it shares with the scenario detail window
 /// come from `Berichtsansichten`. The set-up of `Form_Activate` runs when the
 /// window is shown and, in the scenario mode, whenever the user comes back to it from another of the program's
 /// windows. Closing it in any way shows the main window again; "Done" also closes the scenario detail windows
@@ -37,13 +37,6 @@ public:
     Report(Module1 &m, Hauptform &h, QWidget *parent = nullptr);
     ~Report() override;
 
-    QPlainTextEdit *Bericht = nullptr; ///< the text view (Courier New); holds the report text
-    Raster *AllScnErgebnis = nullptr;  ///< the scenario table (scenario mode)
-    QPushButton *Command3 = nullptr;   ///< "Open Full Report File" (scenario mode)
-    /// The sixteen "Details" buttons of the scenario table, one control array: all are named "Command4", each
-    /// carries its index 0..15 in the property "Index". Hidden in the single-run mode; the scenario analysis
-    /// places, shows and connects them.
-    std::array<QPushButton *, 16> Command4{};
     /// The scenario detail windows that are open; "Done" closes every one that is set.
     std::array<QPointer<QWidget>, 16> Szenarioberichte{};
 
@@ -63,7 +56,7 @@ public:
     /// The run's targets as `TextFischname2` shows them.
     QString zielgehaltText() const;
 
-    // The scenario mode (scenarios/report_szenarien.cpp).
+    // The scenario mode (report_szenarien.cpp).
     /// The summary of the latest complete scenario run, put at the head of the full report.
     QString Zusammenfassung;
     /// The header of the full report, built anew at every switch to it.
@@ -106,6 +99,14 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    QPlainTextEdit *Bericht = nullptr; ///< the text view (Courier New); holds the report text
+    Raster *AllScnErgebnis = nullptr;  ///< the scenario table (scenario mode)
+    QPushButton *Command3 = nullptr;   ///< "Open Full Report File" (scenario mode)
+    /// The sixteen "Details" buttons of the scenario table, one control array: all are named "Command4", each
+    /// carries its index 0..15 in the property "Index". Hidden in the single-run mode; the scenario analysis
+    /// places, shows and connects them.
+    std::array<QPushButton *, 16> Command4{};
+
     void baueSteuerelemente();
     void combo1Fuellen();
     /// A printer for the table and chart printouts: the default printer, or the one chosen in the print dialog

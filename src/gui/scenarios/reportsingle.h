@@ -15,7 +15,7 @@ class Hauptform;
 /// drawn); its text and title are set by the "Details" button. A redrawn chart and the printed table's title
 /// read the latest run, as every chart drawing does. Its controls show the ordinary cursor.
 ///
-/// Every control is a public member with the same objectName; those it shares with the report window come from
+/// Every control is private and carries its name as objectName; those it shares with the report window come from
 /// `Berichtsansichten` (`TextFischname2` holds the targets at loading).
 class ReportSingle : public QWidget, public Berichtsansichten {
     Q_OBJECT
@@ -23,8 +23,6 @@ public:
     /// Makes the window and runs its set-up from the latest run (`Form_Load`); it is not shown.
     ReportSingle(Module1 &m, Hauptform &h, QWidget *parent = nullptr);
     ~ReportSingle() override;
-
-    QPlainTextEdit *BerichtNeu = nullptr; ///< the scenario's report text (Courier New); the text view
 
     /// The text of `BerichtNeu`, lines ended by CR LF.
     QString berichtNeuText() const;
@@ -42,6 +40,8 @@ public slots:
     void Fertig_Click();
 
 private:
+    QPlainTextEdit *BerichtNeu = nullptr; ///< the scenario's report text (Courier New); the text view
+
     void baueSteuerelemente();
     /// Fills the result table from the latest run.
     void Tabellezeichnen();
