@@ -1,5 +1,7 @@
 #include "gui/common/raster.h"
 
+#include "bildschirm.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
@@ -334,6 +336,58 @@ private slots:
         QVERIFY(g.rowAt(0) > 1);
         QCOMPARE(g.viewport()->geometry().top(), g.zellRechteck(0, 4).bottom() + 1);
         QCOMPARE(g.cellBackColor(0, 4), g.fixedBackColor());
+    }
+
+    void festeZellenSofortNeuGemalt_data() {
+        QTest::addColumn<QString>("was");
+        QTest::addColumn<int>("r");
+        QTest::addColumn<int>("c");
+        QTest::addColumn<bool>("ohneRedraw");
+        QTest::newRow("colour, fixed column") << QStringLiteral("colour") << 4 << 1 << false;
+        QTest::newRow("colour, header row") << QStringLiteral("colour") << 0 << 3 << false;
+        QTest::newRow("colour, corner") << QStringLiteral("colour") << 0 << 0 << false;
+        QTest::newRow("colour back to plain") << QStringLiteral("plain") << 4 << 1 << false;
+        QTest::newRow("text, fixed column") << QStringLiteral("text") << 6 << 0 << false;
+        QTest::newRow("text, header row") << QStringLiteral("text") << 0 << 4 << false;
+        QTest::newRow("bold, fixed column") << QStringLiteral("bold") << 3 << 1 << false;
+        QTest::newRow("alignment, fixed column") << QStringLiteral("alignment") << 5 << 0 << false;
+        QTest::newRow("colour with redraw off, then on") << QStringLiteral("colour") << 4 << 1 << true;
+    }
+    /// A fixed cell changed in code shows on the screen at once, without any other event, as a repaint of the
+    /// whole grid would show it; while redrawing is off the screen keeps what it showed.
+    void festeZellenSofortNeuGemalt() {
+        QFETCH(QString, was);
+        QFETCH(int, r);
+        QFETCH(int, c);
+        QFETCH(bool, ohneRedraw);
+        Raster g;
+        einrichten(g);
+        QVERIFY(QTest::qWaitForWindowActive(&g));
+        const QColor gruen(0, 255, 0);
+        if (was == QLatin1String("plain"))
+            g.setCellBackColor(r, c, gruen);
+        const QImage vorher = neuGemalt(g);
+        QVERIFY(!vorher.isNull());
+        if (ohneRedraw)
+            g.setRedraw(false);
+        if (was == QLatin1String("colour"))
+            g.setCellBackColor(r, c, gruen);
+        else if (was == QLatin1String("plain"))
+            g.setCellBackColor(r, c, g.fixedBackColor());
+        else if (was == QLatin1String("text"))
+            g.setTextMatrix(r, c, QStringLiteral("new"));
+        else if (was == QLatin1String("bold"))
+            g.setCellBold(r, c, true);
+        else
+            g.setCellAlignment(r, c, Qt::AlignRight);
+        if (ohneRedraw) {
+            QCOMPARE(unterschiede(aufDemSchirm(g), vorher), 0);
+            g.setRedraw(true);
+        }
+        const QImage sofort = aufDemSchirm(g);
+        const QImage soll = neuGemalt(g);
+        QVERIFY(unterschiede(soll, vorher) > 0);
+        QCOMPARE(unterschiede(sofort, soll), 0);
     }
 
     void ueberschriftBrichtUm() {

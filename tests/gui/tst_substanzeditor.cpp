@@ -1,3 +1,4 @@
+#include "bildschirm.h"
 #include "core/database/module1.h"
 #include "gui/common/twips.h"
 #include "gui/mainwindow/hauptform.h"
@@ -137,6 +138,8 @@ private slots:
     void entfTasteBeiEinerSubstanz();
     void volleTabellen();
     void suche();
+    void suchmarkenSofortAufDemSchirm_data();
+    void suchmarkenSofortAufDemSchirm();
     void sucheSchliesstZelleneditoren_data();
     void sucheSchliesstZelleneditoren();
     void einfacherModus();
@@ -432,6 +435,42 @@ void TstSubstanzeditor::suche() {
     QCOMPARE(kind<QLineEdit>(*w.f, "Suche")->text(), QStringLiteral("Search..."));
     w.bearbeite(0);
     QVERIFY(markiert().isEmpty());
+}
+
+void TstSubstanzeditor::suchmarkenSofortAufDemSchirm_data() {
+    QTest::addColumn<QString>("vorher"); // a search whose marks the screen shows first, or none
+    QTest::addColumn<QString>("suche");
+    QTest::addColumn<bool>("markiert");
+    QTest::newRow("search") << QString() << QStringLiteral("grain") << true;
+    QTest::newRow("a second search clears the marks") << QStringLiteral("grain") << QStringLiteral("xyz") << false;
+}
+
+/// The marks of the search are in the fixed columns, which the grid draws in a band of their own: right after
+/// Go, with no other event, the screen shows them as a repaint of the whole grid would.
+void TstSubstanzeditor::suchmarkenSofortAufDemSchirm() {
+    QFETCH(QString, vorher);
+    QFETCH(QString, suche);
+    QFETCH(bool, markiert);
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"));
+    QVERIFY(w.geladen);
+    QVERIFY(QTest::qWaitForWindowActive(w.f.get()));
+    w.bearbeite(0);
+    Raster *g = w.raster();
+    // The grid just shown has been painted before the user searches.
+    QCOMPARE(punkteIn(neuGemalt(*g), Gruen), 0);
+    auto *sucheFeld = kind<QLineEdit>(*w.f, "Suche");
+    if (!vorher.isEmpty()) {
+        sucheFeld->setText(vorher);
+        kind<QPushButton>(*w.f, "Go")->click();
+        QVERIFY(punkteIn(neuGemalt(*g), Gruen) > 0);
+    }
+    sucheFeld->setText(suche);
+    kind<QPushButton>(*w.f, "Go")->click();
+    const int sofort = punkteIn(aufDemSchirm(*g), Gruen);
+    const int soll = punkteIn(neuGemalt(*g), Gruen);
+    QCOMPARE(soll > 0, markiert);
+    QCOMPARE(sofort, soll);
 }
 
 void TstSubstanzeditor::sucheSchliesstZelleneditoren_data() {

@@ -113,6 +113,8 @@ Raster::Raster(QWidget *parent) : QTableWidget(parent) {
         connect(leiste, &QScrollBar::valueChanged, this, &Raster::folgerNachziehen);
     for (QHeaderView *kopf : {horizontalHeader(), verticalHeader()})
         connect(kopf, &QHeaderView::sectionResized, this, &Raster::folgerNachziehen);
+    // The table repaints a scrollable cell whose text, colour, font or alignment changes; the bands are told here.
+    connect(model(), &QAbstractItemModel::dataChanged, this, &Raster::festeZellenNeuMalen);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setTabKeyNavigation(false);
@@ -483,6 +485,26 @@ void Raster::baenderAuffrischen() {
     if (m_ecke)
         m_ecke->update();
     folgerNachziehen();
+}
+
+void Raster::festeZellenNeuMalen(const QModelIndex &von, const QModelIndex &bis) {
+    if (!von.isValid() || !bis.isValid() || (von.row() >= m_festeZeilen && von.column() >= m_festeSpalten))
+        return;
+    const int r1 = std::min(bis.row(), rowCount() - 1);
+    const int c1 = std::min(bis.column(), columnCount() - 1);
+    for (int r = von.row(); r <= r1; ++r) {
+        // Below the fixed rows, a band draws only the fixed columns.
+        const int bisSpalte = r < m_festeZeilen ? c1 : std::min(c1, m_festeSpalten - 1);
+        for (int c = von.column(); c <= bisSpalte; ++c) {
+            QWidget *band = r < m_festeZeilen
+                                ? (c < m_festeSpalten ? static_cast<QWidget *>(m_ecke) : horizontalHeader()->viewport())
+                                : verticalHeader()->viewport();
+            const QRect z = zellRechteck(r, c);
+            // Updates wait while redrawing is off and come with the whole grid when it is on again.
+            if (band && !z.isEmpty())
+                band->update(QRect(band->mapFrom(this, z.topLeft()), z.size()));
+        }
+    }
 }
 
 void Raster::maleZelle(QPainter &p, const QRect &rechteck, int r, int c) const {

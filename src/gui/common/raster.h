@@ -29,6 +29,8 @@ namespace tarvelin {
 /// and columns), in the fixed-cell colour. They are neither selectable nor editable, and a click on one does not
 /// make it current (code may still make a fixed cell current, for example to read the header row cell by cell).
 /// A caption in a fixed row that does not fit its column wraps onto further lines, and the row grows to hold it.
+/// Whatever changes a cell's text, colour, bold or alignment, the part of the grid that draws it repaints (a
+/// band for a fixed cell), unless redrawing is off.
 ///
 /// The grid has no editors of its own: the windows lay their own editor widgets over `cellRect()` and hand them
 /// to `folgtZelle()`, which keeps them on their cell while the grid scrolls. Key presses
@@ -184,6 +186,8 @@ private:
     void kopfhoeheAnpassen();
     /// After the bands changed size: the table lays out its viewport and the bands anew.
     void baenderAuffrischen();
+    /// After cells changed (text, colour, font, alignment): the bands repaint the fixed ones among them.
+    void festeZellenNeuMalen(const QModelIndex &von, const QModelIndex &bis);
     void folgerNachziehen();
     QPoint imEltern(const QWidget *editor, const QPoint &p) const;
 
