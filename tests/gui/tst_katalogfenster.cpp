@@ -3,12 +3,16 @@
 #include "gui/catalogue/futterkomponenten.h"
 #include "gui/catalogue/komponentenliste.h"
 #include "kind.h"
+#include "rollen.h"
 #include "testplattform.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDate>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QStandardPaths>
@@ -364,6 +368,66 @@ private slots:
         QCOMPARE(e.g->col(), 8);
         QCOMPARE(kind<QLineEdit>(*e.w, "EingabeText")->text(), QStringLiteral("6"));
         QVERIFY(kind<QLineEdit>(*e.w, "EingabeText")->hasFocus());
+    }
+
+    void editorUeberstehtRollen_data() {
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QString>("wie");  // what the user does while the cell is out of view
+        QTest::addColumn<QString>("wert"); // cell (2, spalte) at the end
+        QTest::newRow("text editor, wheel back") << 5 << QStringLiteral("back") << QStringLiteral("95");
+        QTest::newRow("text editor, typing on") << 5 << QStringLiteral("digit") << QStringLiteral("95");
+        QTest::newRow("text editor, Tab") << 5 << QStringLiteral("tab") << QStringLiteral("9");
+        QTest::newRow("category combo, wheel back") << 0 << QStringLiteral("back") << QStringLiteral("Fat");
+    }
+    /// "9" typed into the text editor of row 2 (or the category combo opened there); the wheel turns the row out
+    /// of view: the editor hides, still open, and the cell keeps its text. Back in view, or brought back by the
+    /// next key, the editor lies over its cell with its text, and Enter or Tab stores it as ever.
+    void editorUeberstehtRollen() {
+        QFETCH(int, spalte);
+        QFETCH(QString, wie);
+        QFETCH(QString, wert);
+        Editor e(60);
+        e.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e.w.get()));
+        auto *text = kind<QLineEdit>(*e.w, "EingabeText");
+        auto *combo = kind<QComboBox>(*e.w, "KategorieCombo");
+        QWidget *editor = spalte == 0 ? static_cast<QWidget *>(combo) : static_cast<QWidget *>(text);
+        const QString vorher = e.g->textMatrix(2, spalte);
+        klicke(e.g, 2, spalte);
+        QVERIFY(editor->isVisible());
+        if (spalte != 0) {
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(text));
+            QTest::keyClick(text, Qt::Key_9);
+            QCOMPARE(text->text(), QStringLiteral("9"));
+        }
+        rolle(e.g, 2, spalte, true);
+        QVERIFY(!e.g->zelleSichtbar(2, spalte));
+        QVERIFY(!editor->isVisible());
+        if (wie == QLatin1String("back"))
+            rolle(e.g, 2, spalte, false);
+        else
+            QTest::keyClick(QApplication::focusWidget(), wie == QLatin1String("tab") ? Qt::Key_Tab : Qt::Key_5);
+        QVERIFY(editor->isVisible());
+        const int nachher = wie == QLatin1String("tab") ? spalte + 1 : spalte;
+        QVERIFY(e.g->zelleSichtbar(2, nachher));
+        const QRect zelle = e.g->zellRechteck(2, nachher);
+        QCOMPARE(editor->size(), zelle.size());
+        QVERIFY(editor->geometry().contains(e.g->mapTo(e.w.get(), zelle.center())));
+        if (spalte == 0) {
+            QCOMPARE(e.g->textMatrix(2, 0), vorher);
+            emit combo->activated(combo->findText(QStringLiteral("Fat")));
+        } else if (wie == QLatin1String("tab")) {
+            QCOMPARE(text->text(), e.g->textMatrix(2, 6));
+        } else {
+            QCOMPARE(e.g->textMatrix(2, spalte), vorher);
+            QCOMPARE(text->text(), wie == QLatin1String("digit") ? QStringLiteral("95") : QStringLiteral("9"));
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(text));
+            if (wie == QLatin1String("back"))
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QCOMPARE(e.g->textMatrix(2, spalte), wert);
+        QVERIFY(e.w->isVisible());
     }
 
     void strgC() {

@@ -1,5 +1,7 @@
 #include "gui/common/raster.h"
 
+#include "bildschirm.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
@@ -12,6 +14,44 @@
 #include <QVBoxLayout>
 
 using namespace tarvelin;
+
+namespace {
+
+/// A window with a grid of 100 rows (two fixed columns) and a text box laid over cell (5, 3) as its in-cell
+/// editor, holding "9" and the focus.
+struct MitEditor {
+    QWidget fenster;
+    Raster *g = new Raster(&fenster);
+    QLineEdit *editor = new QLineEdit(&fenster);
+    QLineEdit *zweiter = new QLineEdit(&fenster);
+    QRect zelle; ///< where the editor lies over its cell at first, in the window
+    MitEditor() {
+        g->setGeometry(10, 20, 500, 300);
+        g->setCols(5);
+        g->setRows(100);
+        g->setFixedCols(2);
+        zweiter->hide();
+        fenster.resize(600, 400);
+        fenster.show();
+        if (!QTest::qWaitForWindowExposed(&fenster))
+            qWarning("window not exposed");
+        fenster.activateWindow();
+        if (!QTest::qWaitForWindowActive(&fenster))
+            qWarning("window not active");
+        g->setCurrentCell(5, 3);
+        zelle = g->zellRechteck(5, 3).translated(g->pos()).translated(1, 1);
+        editor->setGeometry(zelle);
+        editor->setText(QStringLiteral("9"));
+        editor->show();
+        editor->setFocus();
+        g->folgtZelle(editor);
+    }
+    /// Where the editor belongs now: over its cell, at the cell's size.
+    QRect ueberDerZelle() const { return g->zellRechteck(5, 3).translated(g->pos()).translated(1, 1); }
+    QWidget *fokus() const { return QApplication::focusWidget(); }
+};
+
+} // namespace
 
 class TstRaster : public QObject {
     Q_OBJECT
@@ -336,6 +376,58 @@ private slots:
         QCOMPARE(g.cellBackColor(0, 4), g.fixedBackColor());
     }
 
+    void festeZellenSofortNeuGemalt_data() {
+        QTest::addColumn<QString>("was");
+        QTest::addColumn<int>("r");
+        QTest::addColumn<int>("c");
+        QTest::addColumn<bool>("ohneRedraw");
+        QTest::newRow("colour, fixed column") << QStringLiteral("colour") << 4 << 1 << false;
+        QTest::newRow("colour, header row") << QStringLiteral("colour") << 0 << 3 << false;
+        QTest::newRow("colour, corner") << QStringLiteral("colour") << 0 << 0 << false;
+        QTest::newRow("colour back to plain") << QStringLiteral("plain") << 4 << 1 << false;
+        QTest::newRow("text, fixed column") << QStringLiteral("text") << 6 << 0 << false;
+        QTest::newRow("text, header row") << QStringLiteral("text") << 0 << 4 << false;
+        QTest::newRow("bold, fixed column") << QStringLiteral("bold") << 3 << 1 << false;
+        QTest::newRow("alignment, fixed column") << QStringLiteral("alignment") << 5 << 0 << false;
+        QTest::newRow("colour with redraw off, then on") << QStringLiteral("colour") << 4 << 1 << true;
+    }
+    /// A fixed cell changed in code shows on the screen at once, without any other event, as a repaint of the
+    /// whole grid would show it; while redrawing is off the screen keeps what it showed.
+    void festeZellenSofortNeuGemalt() {
+        QFETCH(QString, was);
+        QFETCH(int, r);
+        QFETCH(int, c);
+        QFETCH(bool, ohneRedraw);
+        Raster g;
+        einrichten(g);
+        QVERIFY(QTest::qWaitForWindowActive(&g));
+        const QColor gruen(0, 255, 0);
+        if (was == QLatin1String("plain"))
+            g.setCellBackColor(r, c, gruen);
+        const QImage vorher = neuGemalt(g);
+        QVERIFY(!vorher.isNull());
+        if (ohneRedraw)
+            g.setRedraw(false);
+        if (was == QLatin1String("colour"))
+            g.setCellBackColor(r, c, gruen);
+        else if (was == QLatin1String("plain"))
+            g.setCellBackColor(r, c, g.fixedBackColor());
+        else if (was == QLatin1String("text"))
+            g.setTextMatrix(r, c, QStringLiteral("new"));
+        else if (was == QLatin1String("bold"))
+            g.setCellBold(r, c, true);
+        else
+            g.setCellAlignment(r, c, Qt::AlignRight);
+        if (ohneRedraw) {
+            QCOMPARE(unterschiede(aufDemSchirm(g), vorher), 0);
+            g.setRedraw(true);
+        }
+        const QImage sofort = aufDemSchirm(g);
+        const QImage soll = neuGemalt(g);
+        QVERIFY(unterschiede(soll, vorher) > 0);
+        QCOMPARE(unterschiede(sofort, soll), 0);
+    }
+
     void ueberschriftBrichtUm() {
         Raster g;
         einrichten(g, 10, 5);
@@ -360,33 +452,101 @@ private slots:
     }
 
     void editorFolgtSeinerZelle() {
-        QWidget fenster;
-        auto *g = new Raster(&fenster);
-        g->setGeometry(10, 20, 500, 300);
-        g->setCols(5);
-        g->setRows(100);
-        g->setFixedCols(2);
-        auto *editor = new QLineEdit(&fenster);
-        fenster.resize(600, 400);
-        fenster.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
-        fenster.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&fenster));
-        g->setCurrentCell(5, 3);
-        const QRect zelle = g->zellRechteck(5, 3).translated(g->pos());
-        editor->setGeometry(zelle.translated(1, 1));
-        editor->show();
-        editor->setFocus();
-        g->folgtZelle(editor);
-        g->verticalScrollBar()->setValue(2);
-        const QRect neu = g->zellRechteck(5, 3).translated(g->pos());
-        QVERIFY(neu.top() < zelle.top());
-        QCOMPARE(editor->geometry(), neu.translated(1, 1));
-        QVERIFY(editor->isVisible());
-        // Scrolled out of sight, the editor closes and the grid has the focus again.
-        g->verticalScrollBar()->setValue(20);
-        QVERIFY(!editor->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(g));
+        MitEditor w;
+        QTRY_COMPARE(w.fokus(), static_cast<QWidget *>(w.editor));
+        w.g->verticalScrollBar()->setValue(2);
+        QVERIFY(w.ueberDerZelle().top() < w.zelle.top());
+        QCOMPARE(w.editor->geometry(), w.ueberDerZelle());
+        QVERIFY(w.editor->isVisible());
+        // Scrolled out of sight, the editor hides and the grid holds the focus.
+        w.g->verticalScrollBar()->setValue(20);
+        QVERIFY(!w.editor->isVisible());
+        QTRY_COMPARE(w.fokus(), static_cast<QWidget *>(w.g));
+    }
+
+    void editorBleibtOffenBeimRollen_data() {
+        QTest::addColumn<QString>("wie");
+        QTest::addColumn<bool>("editorFokus"); // the editor has the focus again when it is back
+        QTest::newRow("scrolled back") << QStringLiteral("back") << true;
+        QTest::newRow("a digit while hidden") << QStringLiteral("digit") << true;
+        QTest::newRow("Enter while hidden") << QStringLiteral("enter") << true;
+        QTest::newRow("Esc while hidden") << QStringLiteral("esc") << true;
+        QTest::newRow("a click on the grid, then back") << QStringLiteral("click") << false;
+    }
+    /// Hidden while its cell is out of view, the editor stays open with its text and comes back over its cell;
+    /// meanwhile its keys reach it, not the grid, until the user clicks the grid.
+    void editorBleibtOffenBeimRollen() {
+        QFETCH(QString, wie);
+        QFETCH(bool, editorFokus);
+        MitEditor w;
+        QTRY_COMPARE(w.fokus(), static_cast<QWidget *>(w.editor));
+        QSignalSpy tasten(w.g, &Raster::tasteGedrueckt);
+        QSignalSpy enter(w.editor, &QLineEdit::returnPressed);
+        w.g->verticalScrollBar()->setValue(20);
+        QVERIFY(!w.editor->isVisible());
+        QTRY_COMPARE(w.fokus(), static_cast<QWidget *>(w.g));
+        if (wie == QLatin1String("back")) {
+            w.g->verticalScrollBar()->setValue(0);
+        } else if (wie == QLatin1String("click")) {
+            QTest::mouseClick(w.g->viewport(), Qt::LeftButton, {},
+                              w.g->visualRect(w.g->model()->index(25, 3)).center());
+            QTest::keyClick(w.fokus(), Qt::Key_5);
+            QCOMPARE(tasten.count(), 1);
+            QVERIFY(!w.editor->isVisible());
+            w.g->verticalScrollBar()->setValue(0);
+        } else {
+            const Qt::Key taste = wie == QLatin1String("digit")   ? Qt::Key_5
+                                  : wie == QLatin1String("enter") ? Qt::Key_Return
+                                                                  : Qt::Key_Escape;
+            QTest::keyClick(w.fokus(), taste);
+            QCOMPARE(tasten.count(), 0);
+            QCOMPARE(enter.count(), wie == QLatin1String("enter") ? 1 : 0);
+        }
+        QVERIFY(w.editor->isVisible());
+        QVERIFY(w.g->zelleSichtbar(5, 3));
+        QCOMPARE(w.editor->geometry(), w.ueberDerZelle());
+        QCOMPARE(w.editor->text(), wie == QLatin1String("digit") ? QStringLiteral("95") : QStringLiteral("9"));
+        QTRY_COMPARE(w.fokus(), editorFokus ? static_cast<QWidget *>(w.editor) : static_cast<QWidget *>(w.g));
+        QCOMPARE(w.g->textMatrix(5, 3), QString());
+    }
+
+    void versteckterEditorSchliesst_data() {
+        QTest::addColumn<QString>("wie");
+        QTest::newRow("another editor handed over") << QStringLiteral("other");
+        QTest::newRow("closed by the window") << QStringLiteral("close");
+        QTest::newRow("the grid hidden") << QStringLiteral("grid");
+        QTest::newRow("its row taken away") << QStringLiteral("rows");
+    }
+    /// An editor hidden with its cell out of view can still be closed: then it stays hidden when the cell comes
+    /// back.
+    void versteckterEditorSchliesst() {
+        QFETCH(QString, wie);
+        MitEditor w;
+        w.g->verticalScrollBar()->setValue(20);
+        QVERIFY(!w.editor->isVisible());
+        if (wie == QLatin1String("other")) {
+            w.g->setCurrentCell(30, 3);
+            w.zweiter->setGeometry(w.g->zellRechteck(30, 3).translated(w.g->pos()));
+            w.zweiter->show();
+            w.g->folgtZelle(w.zweiter);
+        } else if (wie == QLatin1String("close")) {
+            w.g->editorSchliessen();
+        } else if (wie == QLatin1String("grid")) {
+            w.g->hide();
+            w.g->show();
+        } else {
+            w.g->setRows(4);
+            w.g->setRows(100);
+        }
+        w.g->verticalScrollBar()->setValue(0);
+        QVERIFY(w.g->zelleSichtbar(5, 3));
+        QVERIFY(!w.editor->isVisible());
+        // A key reaches the grid.
+        w.g->setFocus();
+        QSignalSpy tasten(w.g, &Raster::tasteGedrueckt);
+        QTest::keyClick(w.g, Qt::Key_5);
+        QCOMPARE(tasten.count(), 1);
+        QCOMPARE(w.editor->text(), QStringLiteral("9"));
     }
 
     void fokusZurueckNachEditor() {

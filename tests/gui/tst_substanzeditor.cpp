@@ -1,7 +1,9 @@
+#include "bildschirm.h"
 #include "core/database/module1.h"
 #include "gui/common/twips.h"
 #include "gui/mainwindow/hauptform.h"
 #include "kind.h"
+#include "rollen.h"
 #include "testdaten.h"
 #include "testplattform.h"
 
@@ -105,12 +107,14 @@ struct Fenster {
     }
 };
 
-QByteArray datenbankMit(int substanzen) {
+/// A feed database of `saetze` records and `substanzen` substances; substance j has the residue j in every
+/// record.
+QByteArray datenbankMit(int substanzen, int saetze = 2) {
     QByteArray t = "Category\tCrop\tCommodity\tIFN Code\tCP (%)\tCL (%)\tDM(%)\tmax carp(%)\tmax trout (%)";
     for (int j = 1; j <= substanzen; ++j)
         t += "\tResidueInputValue\ts" + QByteArray::number(j);
     t += "\r\n";
-    for (int i = 1; i <= 2; ++i) {
+    for (int i = 1; i <= saetze; ++i) {
         t += "Fat\tcrop\tcomm\t4-0" + QByteArray::number(i) + "\t10\t5\t90\t30\t30";
         for (int j = 1; j <= substanzen; ++j)
             t += "\t0\t" + QByteArray::number(j);
@@ -137,7 +141,11 @@ private slots:
     void entfTasteBeiEinerSubstanz();
     void volleTabellen();
     void suche();
+    void suchmarkenSofortAufDemSchirm_data();
+    void suchmarkenSofortAufDemSchirm();
     void sucheSchliesstZelleneditoren_data();
+    void editorUeberstehtRollen_data();
+    void editorUeberstehtRollen();
     void sucheSchliesstZelleneditoren();
     void einfacherModus();
     void einfacherModusDetailsknopfFrei();
@@ -434,40 +442,161 @@ void TstSubstanzeditor::suche() {
     QVERIFY(markiert().isEmpty());
 }
 
-void TstSubstanzeditor::sucheSchliesstZelleneditoren_data() {
-    QTest::addColumn<int>("spalte");
-    QTest::newRow("value editor") << 5;
-    QTest::newRow("kind combo") << 4;
+void TstSubstanzeditor::suchmarkenSofortAufDemSchirm_data() {
+    QTest::addColumn<QString>("vorher"); // a search whose marks the screen shows first, or none
+    QTest::addColumn<QString>("suche");
+    QTest::addColumn<bool>("markiert");
+    QTest::newRow("search") << QString() << QStringLiteral("grain") << true;
+    QTest::newRow("a second search clears the marks") << QStringLiteral("grain") << QStringLiteral("xyz") << false;
 }
 
-/// The search moves the current cell to the last row: an in-cell editor left open over another row would then
-/// write into the last record.
-void TstSubstanzeditor::sucheSchliesstZelleneditoren() {
-    QFETCH(int, spalte);
+/// The marks of the search are in the fixed columns, which the grid draws in a band of their own: right after
+/// Go, with no other event, the screen shows them as a repaint of the whole grid would.
+void TstSubstanzeditor::suchmarkenSofortAufDemSchirm() {
+    QFETCH(QString, vorher);
+    QFETCH(QString, suche);
+    QFETCH(bool, markiert);
     TestPlattform::Installiert p;
     Fenster w(QStringLiteral("drei.tab"));
     QVERIFY(w.geladen);
+    QVERIFY(QTest::qWaitForWindowActive(w.f.get()));
     w.bearbeite(0);
+    Raster *g = w.raster();
+    // The grid just shown has been painted before the user searches.
+    QCOMPARE(punkteIn(neuGemalt(*g), Gruen), 0);
+    auto *sucheFeld = kind<QLineEdit>(*w.f, "Suche");
+    if (!vorher.isEmpty()) {
+        sucheFeld->setText(vorher);
+        kind<QPushButton>(*w.f, "Go")->click();
+        QVERIFY(punkteIn(neuGemalt(*g), Gruen) > 0);
+    }
+    sucheFeld->setText(suche);
+    kind<QPushButton>(*w.f, "Go")->click();
+    const int sofort = punkteIn(aufDemSchirm(*g), Gruen);
+    const int soll = punkteIn(neuGemalt(*g), Gruen);
+    QCOMPARE(soll > 0, markiert);
+    QCOMPARE(sofort, soll);
+}
+
+void TstSubstanzeditor::sucheSchliesstZelleneditoren_data() {
+    QTest::addColumn<int>("spalte");
+    QTest::addColumn<bool>("gerollt"); // the editor's cell out of view during the search, then back
+    QTest::newRow("value editor") << 5 << false;
+    QTest::newRow("kind combo") << 4 << false;
+    QTest::newRow("value editor, hidden with its cell") << 5 << true;
+    QTest::newRow("kind combo, hidden with its cell") << 4 << true;
+}
+
+/// The search moves the current cell to the last row: an in-cell editor left open over another row would then
+/// write into the last record. One hidden while its cell is out of view closes too and does not come back.
+void TstSubstanzeditor::sucheSchliesstZelleneditoren() {
+    QFETCH(int, spalte);
+    QFETCH(bool, gerollt);
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"), false, gerollt ? datenbankMit(2, 40) : QByteArray());
+    QVERIFY(w.geladen);
+    const int letzte = gerollt ? 40 : 6;
+    w.bearbeite(0);
+    const QString wert = w.zelle(letzte, 5);
     w.klicke(2, spalte);
     QWidget *editor = spalte == 5 ? static_cast<QWidget *>(kind<QLineEdit>(*w.f, "EingabeSchadstoff"))
                                   : static_cast<QWidget *>(kind<QComboBox>(*w.f, "ArtSchadstoffwertCombo"));
     QVERIFY(editor->isVisible());
+    if (spalte == 5)
+        kind<QLineEdit>(*w.f, "EingabeSchadstoff")->setText(QStringLiteral("7"));
+    if (gerollt)
+        rolle(w.raster(), 2, spalte, true);
     kind<QLineEdit>(*w.f, "Suche")->setText(QStringLiteral("wheat"));
     kind<QPushButton>(*w.f, "Go")->click();
-    QCOMPARE(w.raster()->row(), 6);
+    QCOMPARE(w.raster()->row(), letzte);
+    if (gerollt) {
+        rolle(w.raster(), 2, spalte, false);
+        QVERIFY(w.raster()->zelleSichtbar(2, spalte));
+    }
     // The user goes back to the editor still on screen: a click into the value editor, a kind from the combo.
     if (kind<QLineEdit>(*w.f, "EingabeSchadstoff")->isVisible())
         QTest::mouseClick(kind<QLineEdit>(*w.f, "EingabeSchadstoff"), Qt::LeftButton, {},
                           kind<QLineEdit>(*w.f, "EingabeSchadstoff")->rect().center());
     if (kind<QComboBox>(*w.f, "ArtSchadstoffwertCombo")->isVisible())
         w.waehleArt(1);
-    QCOMPARE(w.zelle(6, 5), QStringLiteral("0"));
-    QCOMPARE(w.zelle(6, 4), QStringLiteral("STMR"));
+    QCOMPARE(w.zelle(letzte, 5), wert);
+    QCOMPARE(w.zelle(letzte, 4), QStringLiteral("STMR"));
     QVERIFY(!kind<QLineEdit>(*w.f, "EingabeSchadstoff")->isVisible());
     QVERIFY(!kind<QComboBox>(*w.f, "ArtSchadstoffwertCombo")->isVisible());
     kind<QPushButton>(*w.f, "Ende")->click();
-    QCOMPARE(w.wert(1, 6), 0.0);
-    QCOMPARE(w.art(1, 6), 0);
+    QCOMPARE(w.wert(1, letzte), wert.toDouble());
+    QCOMPARE(w.art(1, letzte), 0);
+}
+
+void TstSubstanzeditor::editorUeberstehtRollen_data() {
+    QTest::addColumn<int>("spalte");
+    QTest::addColumn<QString>("wie");  // what the user does while the cell is out of view
+    QTest::addColumn<QString>("wert"); // cell (2, 5) when Enter has been pressed at the end
+    QTest::newRow("value editor, wheel back") << 5 << QStringLiteral("back") << QStringLiteral("95");
+    QTest::newRow("value editor, typing on") << 5 << QStringLiteral("digit") << QStringLiteral("95");
+    QTest::newRow("value editor, Enter") << 5 << QStringLiteral("enter") << QStringLiteral("9");
+    QTest::newRow("value editor, Esc") << 5 << QStringLiteral("esc") << QStringLiteral("9");
+    QTest::newRow("kind combo, wheel back") << 4 << QStringLiteral("back") << QStringLiteral("1");
+}
+
+/// "9" typed into the value editor of row 2 (or the kind combo opened there); the wheel turns the row out of
+/// view: the editor hides, still open, and the grid's cells keep their texts. Then the user turns the wheel
+/// back, or types on, or presses Enter or Esc: the editor is over its cell again with its text, and Enter
+/// stores it as ever; nothing typed went into the grid.
+void TstSubstanzeditor::editorUeberstehtRollen() {
+    QFETCH(int, spalte);
+    QFETCH(QString, wie);
+    QFETCH(QString, wert);
+    TestPlattform::Installiert p;
+    Fenster w(QString(), false, datenbankMit(2, 40));
+    QVERIFY(w.geladen);
+    QVERIFY(QTest::qWaitForWindowActive(w.f.get()));
+    w.bearbeite(0);
+    Raster *g = w.raster();
+    auto *e = kind<QLineEdit>(*w.f, "EingabeSchadstoff");
+    auto *combo = kind<QComboBox>(*w.f, "ArtSchadstoffwertCombo");
+    QWidget *editor = spalte == 5 ? static_cast<QWidget *>(e) : static_cast<QWidget *>(combo);
+    w.klicke(2, spalte);
+    QVERIFY(editor->isVisible());
+    if (spalte == 5) {
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(e));
+        QTest::keyClick(e, Qt::Key_9);
+        QCOMPARE(e->text(), QStringLiteral("9"));
+    }
+    rolle(w.raster(), 2, spalte, true);
+    QVERIFY(!g->zelleSichtbar(2, spalte));
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(w.zelle(2, 5), QStringLiteral("1"));
+    if (wie == QLatin1String("back")) {
+        rolle(w.raster(), 2, spalte, false);
+    } else {
+        const Qt::Key taste = wie == QLatin1String("digit")   ? Qt::Key_5
+                              : wie == QLatin1String("enter") ? Qt::Key_Return
+                                                              : Qt::Key_Escape;
+        QTest::keyClick(QApplication::focusWidget(), taste);
+    }
+    QCOMPARE(kind<QPushButton>(*w.f, "Ende")->text(), QStringLiteral("Done"));
+    QVERIFY(editor->isVisible());
+    const int zeile = wie == QLatin1String("enter") ? 3 : 2;
+    QVERIFY(g->zelleSichtbar(zeile, spalte));
+    const QRect zelle = g->zellRechteck(zeile, spalte);
+    QCOMPARE(editor->size(), zelle.size());
+    QVERIFY(editor->geometry().contains(g->mapTo(editor->parentWidget(), zelle.center())));
+    QCOMPARE(w.zelle(2, 5), wie == QLatin1String("enter") ? wert : QStringLiteral("1"));
+    if (spalte == 4) {
+        w.waehleArt(1);
+        QCOMPARE(w.zelle(2, 4), QStringLiteral("STMR-P"));
+    } else if (wie != QLatin1String("enter")) {
+        QCOMPARE(e->text(), wie == QLatin1String("digit") ? QStringLiteral("95") : QStringLiteral("9"));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(e));
+        if (wie == QLatin1String("back"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QCOMPARE(w.zelle(2, 5), wert);
+    kind<QPushButton>(*w.f, "Ende")->click();
+    QCOMPARE(w.wert(1, 2), wert.toDouble());
+    QCOMPARE(w.art(1, 2), spalte == 4 ? 1 : 0);
 }
 
 void TstSubstanzeditor::einfacherModus() {

@@ -3,6 +3,8 @@
 #include "gui/common/twips.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -113,6 +115,8 @@ Raster::Raster(QWidget *parent) : QTableWidget(parent) {
         connect(leiste, &QScrollBar::valueChanged, this, &Raster::folgerNachziehen);
     for (QHeaderView *kopf : {horizontalHeader(), verticalHeader()})
         connect(kopf, &QHeaderView::sectionResized, this, &Raster::folgerNachziehen);
+    // The table repaints a scrollable cell whose text, colour, font or alignment changes; the bands are told here.
+    connect(model(), &QAbstractItemModel::dataChanged, this, &Raster::festeZellenNeuMalen);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setTabKeyNavigation(false);
@@ -485,6 +489,26 @@ void Raster::baenderAuffrischen() {
     folgerNachziehen();
 }
 
+void Raster::festeZellenNeuMalen(const QModelIndex &von, const QModelIndex &bis) {
+    if (!von.isValid() || !bis.isValid() || (von.row() >= m_festeZeilen && von.column() >= m_festeSpalten))
+        return;
+    const int r1 = std::min(bis.row(), rowCount() - 1);
+    const int c1 = std::min(bis.column(), columnCount() - 1);
+    for (int r = von.row(); r <= r1; ++r) {
+        // Below the fixed rows, a band draws only the fixed columns.
+        const int bisSpalte = r < m_festeZeilen ? c1 : std::min(c1, m_festeSpalten - 1);
+        for (int c = von.column(); c <= bisSpalte; ++c) {
+            QWidget *band = r < m_festeZeilen
+                                ? (c < m_festeSpalten ? static_cast<QWidget *>(m_ecke) : horizontalHeader()->viewport())
+                                : verticalHeader()->viewport();
+            const QRect z = zellRechteck(r, c);
+            // Updates wait while redrawing is off and come with the whole grid when it is on again.
+            if (band && !z.isEmpty())
+                band->update(QRect(band->mapFrom(this, z.topLeft()), z.size()));
+        }
+    }
+}
+
 void Raster::maleZelle(QPainter &p, const QRect &rechteck, int r, int c) const {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
@@ -567,27 +591,79 @@ QPoint Raster::imEltern(const QWidget *editor, const QPoint &p) const {
 void Raster::folgtZelle(QWidget *editor) {
     if (!editor)
         return;
-    m_folger.erase(std::remove_if(m_folger.begin(), m_folger.end(),
-                                  [editor](const Folger &f) { return !f.editor || f.editor == editor; }),
-                   m_folger.end());
+    if (m_folger.editor && m_folger.editor != editor)
+        editorSchliessen();
     const QPoint zelle = imEltern(editor, zellRechteck(m_zeile, m_spalte).topLeft());
-    m_folger.push_back({editor, m_zeile, m_spalte, editor->pos() - zelle});
+    m_folger = {editor, m_zeile, m_spalte, editor->pos() - zelle, false};
+    m_tastenFuerEditor = false;
     editor->installEventFilter(this);
 }
 
+void Raster::editorSchliessen() {
+    QWidget *editor = m_folger.editor;
+    m_folger = {};
+    m_tastenFuerEditor = false;
+    if (!editor)
+        return;
+    editor->removeEventFilter(this);
+    const bool fokus = editorHatFokus(editor);
+    editor->hide();
+    if (fokus && isVisible())
+        setFocus(Qt::OtherFocusReason);
+}
+
+bool Raster::editorHatFokus(const QWidget *editor) const {
+    const QWidget *fokus = editor->window()->focusWidget();
+    return fokus && (fokus == editor || editor->isAncestorOf(fokus));
+}
+
 void Raster::folgerNachziehen() {
-    // A copy: hiding an editor takes it out of the list.
-    const std::vector<Folger> folger = m_folger;
-    for (const Folger &f : folger) {
-        if (!f.editor || f.editor->isHidden())
-            continue;
-        if (!zelleSichtbar(f.zeile, f.spalte)) {
-            f.editor->hide();
-            continue;
-        }
-        const QRect z = zellRechteck(f.zeile, f.spalte);
-        f.editor->setGeometry(QRect(imEltern(f.editor, z.topLeft()) + f.versatz, z.size()));
+    QWidget *editor = m_folger.editor;
+    if (!editor || (editor->isHidden() && !m_folger.verborgen))
+        return;
+    // Rows or columns taken away with the editor's cell: there is no cell left to come back to.
+    if (!imRaster(m_folger.zeile, m_folger.spalte)) {
+        editorSchliessen();
+        return;
     }
+    if (!zelleSichtbar(m_folger.zeile, m_folger.spalte)) {
+        if (!m_folger.verborgen) {
+            m_folger.verborgen = true;
+            // The grid holds the focus meanwhile and hands the editor's keys on to it.
+            m_tastenFuerEditor = editorHatFokus(editor);
+            if (m_tastenFuerEditor)
+                setFocus(Qt::OtherFocusReason);
+            editor->hide();
+        }
+        return;
+    }
+    const QRect z = zellRechteck(m_folger.zeile, m_folger.spalte);
+    editor->setGeometry(QRect(imEltern(editor, z.topLeft()) + m_folger.versatz, z.size()));
+    if (m_folger.verborgen) {
+        m_folger.verborgen = false;
+        editor->show();
+        editor->raise();
+        if (m_tastenFuerEditor && hasFocus())
+            editor->setFocus(Qt::OtherFocusReason);
+        m_tastenFuerEditor = false;
+    }
+}
+
+bool Raster::event(QEvent *e) {
+    const bool taste = e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride;
+    if (taste && m_tastenFuerEditor && m_folger.editor && m_folger.verborgen) {
+        QPointer<QWidget> editor = m_folger.editor;
+        if (e->type() == QEvent::KeyPress) {
+            // A key for the editor brings its cell back into view, and the editor with the focus over it.
+            scrollTo(model()->index(m_folger.zeile, m_folger.spalte));
+            folgerNachziehen();
+        }
+        // Tab and Enter included, the key does what it does in the editor, as if the editor had kept the focus.
+        if (editor)
+            QCoreApplication::sendEvent(editor, e);
+        return true;
+    }
+    return QTableWidget::event(e);
 }
 
 bool Raster::eventFilter(QObject *obj, QEvent *e) {
@@ -601,17 +677,28 @@ bool Raster::eventFilter(QObject *obj, QEvent *e) {
     }
     if (e->type() == QEvent::Hide) {
         auto *w = qobject_cast<QWidget *>(obj);
-        const auto it = std::find_if(m_folger.begin(), m_folger.end(), [w](const Folger &f) { return f.editor == w; });
-        // Hidden itself, not only with its window: the editor has closed.
-        if (w && it != m_folger.end() && w->isHidden()) {
-            m_folger.erase(it);
-            w->removeEventFilter(this);
-            QWidget *fokus = w->window()->focusWidget();
-            if (fokus && (fokus == w || w->isAncestorOf(fokus)))
-                setFocus(Qt::OtherFocusReason);
-        }
+        // Hidden itself, not only with its window, and not by the grid while its cell is out of view: the editor
+        // has closed.
+        if (w && w == m_folger.editor && w->isHidden() && !m_folger.verborgen)
+            editorSchliessen();
     }
     return QTableWidget::eventFilter(obj, e);
+}
+
+void Raster::hideEvent(QHideEvent *e) {
+    // Hidden itself (a window leaving its editing layout), the grid takes its editor with it, also one hidden
+    // while its cell was out of view.
+    if (isHidden())
+        editorSchliessen();
+    QTableWidget::hideEvent(e);
+}
+
+void Raster::focusOutEvent(QFocusEvent *e) {
+    // The focus gone elsewhere by the user's choice: keys no longer belong to a hidden editor. Switching windows
+    // and popups bring the focus back as it was.
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        m_tastenFuerEditor = false;
+    QTableWidget::focusOutEvent(e);
 }
 
 void Raster::setRedraw(bool an) {
@@ -658,6 +745,8 @@ QPoint Raster::bewegbareZelleBei(const QPoint &pos) const {
 }
 
 void Raster::mousePressEvent(QMouseEvent *e) {
+    // A click on the grid gives the keys to the grid, also while an editor is hidden with its cell.
+    m_tastenFuerEditor = false;
     if (e->button() != Qt::LeftButton) {
         e->accept();
         return;

@@ -8,6 +8,8 @@
 #include <vector>
 
 class QAbstractButton;
+class QFocusEvent;
+class QHideEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QPainter;
@@ -29,9 +31,12 @@ namespace tarvelin {
 /// and columns), in the fixed-cell colour. They are neither selectable nor editable, and a click on one does not
 /// make it current (code may still make a fixed cell current, for example to read the header row cell by cell).
 /// A caption in a fixed row that does not fit its column wraps onto further lines, and the row grows to hold it.
+/// Whatever changes a cell's text, colour, bold or alignment, the part of the grid that draws it repaints (a
+/// band for a fixed cell), unless redrawing is off.
 ///
 /// The grid has no editors of its own: the windows lay their own editor widgets over `cellRect()` and hand them
-/// to `folgtZelle()`, which keeps them on their cell while the grid scrolls. Key presses
+/// to `folgtZelle()`, which keeps them on their cell while the grid scrolls and hides them, still open, while
+/// the cell is out of view. Key presses
 /// and typed characters are handed to the window through `tasteGedrueckt` and `zeichenGetippt`; the grid itself
 /// only moves the current cell with the arrow, Home/End and page keys (after the signal) and scrolls to the last
 /// cell on Ctrl+End. Tab moves the focus to the next control.
@@ -117,13 +122,26 @@ public:
     /// of the grid shows all of it.
     bool zelleSichtbar(int r, int c) const;
 
-    /// Takes care of an in-cell editor that a window has just laid over the current cell (`editor` lies outside
-    /// the grid, in one of its parent widgets): while it stays shown it moves with that cell when the grid
-    /// scrolls or the cell changes size, and it keeps the cell's size; once the cell leaves the visible part of
-    /// the grid the editor is hidden: it closes and writes nothing. Whenever an editor in this care is
-    /// hidden, by whatever means, while it holds the keyboard focus, the focus comes back to the grid, so that
-    /// the next key reaches the current cell.
+    /// Takes care of the in-cell editor that a window has just laid over the current cell (`editor` lies outside
+    /// the grid, in one of its parent widgets); the grid looks after one editor at a time, so an editor handed
+    /// over before is closed (hidden). While the editor is open it moves with its cell when the grid scrolls or
+    /// the cell changes size, and it keeps the cell's size. When the cell leaves the visible part of the grid,
+    /// the editor is hidden but stays open with its text, and it comes back over its cell, at the cell's size,
+    /// when the cell is wholly in view again; scrolling writes nothing into the grid. If the editor had the
+    /// keyboard focus, the grid holds it meanwhile and hands every key on to the editor: the key scrolls the
+    /// cell back into view, the editor shows with the focus and then takes the key as if it had never lost it
+    /// (so Enter commits as the editor's window says, and typing goes on in the editor). A click on the grid or
+    /// the focus moving to another control ends that: keys then go where the focus is, and the hidden editor
+    /// comes back without the focus. Scrolling back by itself also gives the editor its focus again.
+    ///
+    /// The editor closes when the window hides it while it is shown, when the window hands over another editor,
+    /// by `editorSchliessen()`, when the grid itself is hidden, or when its cell's row or column is taken away.
+    /// Whenever it closes while it holds the keyboard focus, the focus comes back to the grid, so that the next
+    /// key reaches the current cell.
     void folgtZelle(QWidget *editor);
+    /// Closes the in-cell editor in the grid's care, shown or hidden with its cell out of view: it is hidden
+    /// and the grid forgets it. A window closes it this way where hiding a hidden editor would not be seen.
+    void editorSchliessen();
 
     /// Switches on-screen redrawing off (false) and on again (true); changes made meanwhile show once it is on.
     void setRedraw(bool an);
@@ -157,15 +175,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    bool event(QEvent *e) override;
     bool eventFilter(QObject *obj, QEvent *e) override;
 
 private:
     friend class Festbereich;
     struct Folger {
         QPointer<QWidget> editor;
-        int zeile;
-        int spalte;
-        QPoint versatz; ///< the editor's offset from the cell's top left corner
+        int zeile = 0;
+        int spalte = 0;
+        QPoint versatz;         ///< the editor's offset from the cell's top left corner
+        bool verborgen = false; ///< hidden by the grid while its cell is out of view, still open
     };
 
     /// Width of column c in pixels, also for a fixed column, which the table itself hides.
@@ -184,7 +206,12 @@ private:
     void kopfhoeheAnpassen();
     /// After the bands changed size: the table lays out its viewport and the bands anew.
     void baenderAuffrischen();
+    /// After cells changed (text, colour, font, alignment): the bands repaint the fixed ones among them.
+    void festeZellenNeuMalen(const QModelIndex &von, const QModelIndex &bis);
+    /// Lays the editor over its cell again, or hides it while the cell is out of view.
     void folgerNachziehen();
+    /// True when the keyboard focus lies in `editor`.
+    bool editorHatFokus(const QWidget *editor) const;
     QPoint imEltern(const QWidget *editor, const QPoint &p) const;
 
     bool istFest(int r, int c) const;
@@ -202,7 +229,8 @@ private:
     std::vector<int> m_festeHoehen;        ///< per fixed row: its height, grown for wrapped captions
     std::vector<int> m_festeBreiten;       ///< per fixed column: its width (pixels)
     QAbstractButton *m_ecke = nullptr;     ///< the table's corner, where the fixed rows and columns meet
-    std::vector<Folger> m_folger;
+    Folger m_folger;
+    bool m_tastenFuerEditor = false; ///< the hidden editor had the focus: the grid hands keys on to it
     int m_zeile = 1;
     int m_spalte = 0;
     int m_zeileSel = 1;

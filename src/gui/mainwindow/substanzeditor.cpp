@@ -306,9 +306,8 @@ void Hauptform::Go_Click() {
     if (n >= 1)
         schadstoffwerte->setCurrentCell(n, 3);
     // The current cell has left the cell an in-cell editor lies over: left open, the editor would write into the
-    // last record.
-    ArtSchadstoffwertCombo->hide();
-    EingabeSchadstoff->hide();
+    // last record. The grid closes it also where it is hidden with its cell out of view.
+    schadstoffwerte->editorSchliessen();
 }
 
 } // namespace tarvelin
