@@ -4,6 +4,7 @@
 #include "gui/mainwindow/hauptform.h"
 #include "testdaten.h"
 #include "testplattform.h"
+#include "warten.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -362,11 +363,9 @@ private slots:
         auto *liste = w.el<QListWidget>("Fischfutter1");
         QVERIFY(liste->count() >= 3);
         QWidget *v = liste->viewport();
-        // The pointer itself goes where the user's would, so that a real X server's own mouse events agree.
-        const auto zeigerNach = [v](const QPoint &p) {
-            QTest::mouseMove(v, p);
-            QTRY_COMPARE(QCursor::pos(), v->mapToGlobal(p));
-        };
+        // The pointer itself goes where the user's would, so that a real X server's own mouse events agree; each
+        // of its moves has reached the list before the test goes on.
+        const auto zeigerNach = [v](const QPoint &p) { QVERIFY(zeigerUeber(v, p)); };
         const QPoint druck = liste->visualItemRect(liste->item(2)).center();
         zeigerNach(druck);
         QTest::mousePress(v, Qt::LeftButton, {}, druck);

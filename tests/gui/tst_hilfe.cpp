@@ -10,6 +10,7 @@
 #include "gui/scenarios/reportsingle.h"
 #include "kind.h"
 #include "testplattform.h"
+#include "warten.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,7 +40,9 @@ bool hatEigenenCursor(QWidget *w) {
 // under it gets its mouse events at once. Before a window opens, the pointer goes to the screen's far corner,
 // away from the windows, which open at the top left or, as the start screen and the about box, in the middle.
 void zeigerBeiseite() {
-    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(2, 2));
+    const QPoint ecke = QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(2, 2);
+    QCursor::setPos(ecke);
+    QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), ecke, Wartezeit);
 }
 
 void zeigen(QWidget *w) {
@@ -48,11 +51,10 @@ void zeigen(QWidget *w) {
     w->show();
 }
 
-// Two moves over the widget, so that at least one is a real move even when the mouse already stood there.
+// Moves the pointer to the widget's middle and waits until the widget has had the move, also where the pointer
+// stood there already.
 void ueberfahren(QWidget *w) {
-    QTest::mouseMove(w, QPoint(1, 1));
-    QTest::mouseMove(w, QPoint(w->width() / 2, w->height() / 2));
-    QCoreApplication::processEvents();
+    QVERIFY2(zeigerUeber(w), qPrintable(w->objectName()));
 }
 
 void schliessePopup() {
@@ -466,7 +468,7 @@ void TestHilfe::ersatzcursorOhneDatei() {
     QVERIFY(QTest::qWaitForWindowExposed(&fenster));
     Handcursor::anbringen(&fenster, {"Knopf", "Fehlt"}, std::filesystem::path(leer.path().toStdString()));
     ueberfahren(knopf);
-    QCOMPARE(knopf->cursor().shape(), Qt::PointingHandCursor);
+    QTRY_COMPARE_WITH_TIMEOUT(knopf->cursor().shape(), Qt::PointingHandCursor, Wartezeit);
 }
 
 void TestHilfe::gruppeVonKnoepfen_data() {

@@ -1,4 +1,5 @@
 #include "gui/common/raster.h"
+#include "warten.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -137,9 +138,7 @@ private slots:
         g.setCurrentCell(2, 3);
         int bewegt = 0;
         connect(&g, &Raster::mausBewegt, this, [&](QMouseEvent *) { ++bewegt; });
-        // Two places: on a real X server a move to where the pointer already stands is no move.
-        QTest::mouseMove(g.viewport(), mitte(g, 3, 3));
-        QTest::mouseMove(g.viewport(), mitte(g, 5, 4));
+        QVERIFY(zeigerUeber(g.viewport(), mitte(g, 5, 4)));
         QTRY_VERIFY(bewegt > 0);
         // Moving without a button pressed selects nothing.
         QCOMPARE(g.row(), 2);
