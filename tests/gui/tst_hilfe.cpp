@@ -229,6 +229,9 @@ void TestHilfe::hilfedateiVorhanden() {
     datei.close();
     // Opened from the folder of the start, even after the current directory moved on.
     QVERIFY(QDir::setCurrent(m_altesVerzeichnis));
+    // A window's shortcuts work while it is the active window, which the window manager makes it.
+    m_h->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_h.get(), Wartezeit));
     QTest::keyClick(m_h.get(), Qt::Key_F1);
     QCOMPARE(p->geoeffnet, QStringList{QFileInfo(datei).absoluteFilePath()});
     QVERIFY(p->infos.isEmpty());

@@ -3,6 +3,7 @@
 #include "gui/catalogue/futterkomponenten.h"
 #include "gui/catalogue/komponentenliste.h"
 #include "testplattform.h"
+#include "warten.h"
 
 #include <QClipboard>
 #include <QDate>
@@ -69,9 +70,11 @@ struct Editor {
     explicit Editor(int n, char trenner = '.') : m(datenbank(n)) {
         w = std::make_unique<Komponentenliste>(*m, trenner);
         g = w->Kompomenteneigenschaften;
+        // Shown and active, as the window manager makes a new window: its text box takes the keyboard focus.
         w->show();
-        if (!QTest::qWaitForWindowExposed(w.get()))
-            qWarning("window not exposed");
+        w->activateWindow();
+        if (!QTest::qWaitForWindowExposed(w.get(), Wartezeit) || !QTest::qWaitForWindowActive(w.get(), Wartezeit))
+            qWarning("window not shown");
     }
 };
 
