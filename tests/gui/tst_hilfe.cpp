@@ -60,7 +60,7 @@ void ueberfahren(QWidget *w) {
 void schliessePopup() {
     if (QPointer<Dialog> d = Dialog::offen()) {
         d->close();
-        QTRY_VERIFY(d.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(d.isNull(), Wartezeit);
     }
 }
 
@@ -123,7 +123,7 @@ void TestHilfe::init() {
     m_h = std::make_unique<Hauptform>(*m_m);
     QVERIFY(m_h->Form_Load());
     zeigen(m_h.get());
-    QVERIFY(QTest::qWaitForWindowExposed(m_h.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_h.get(), Wartezeit));
 }
 
 void TestHilfe::cleanup() {
@@ -186,7 +186,7 @@ void TestHilfe::okVerwirftPopup() {
     QPointer<Dialog> zweites = Dialog::offen();
     QVERIFY(zweites);
     QVERIFY(zweites != erstes);
-    QTRY_VERIFY(erstes.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(erstes.isNull(), Wartezeit);
     QVERIFY(zweites->isVisible());
     QCOMPARE(zweites->windowTitle(), QString("Criteria"));
 }
@@ -268,7 +268,7 @@ void TestHilfe::handcursorHauptfenster() {
     // The hand comes with the first mouse move, not before.
     QVERIFY(!hatEigenenCursor(w));
     ueberfahren(w);
-    QTRY_VERIFY(istHandAusDatei(w));
+    QTRY_VERIFY_WITH_TIMEOUT(istHandAusDatei(w), Wartezeit);
 }
 
 void TestHilfe::handcursorVerdeckterSteuerelemente_data() {
@@ -290,7 +290,7 @@ void TestHilfe::handcursorVerdeckterSteuerelemente() {
     QVERIFY(w->isVisible());
     QVERIFY(!hatEigenenCursor(w));
     ueberfahren(w);
-    QTRY_VERIFY(istHandAusDatei(w));
+    QTRY_VERIFY_WITH_TIMEOUT(istHandAusDatei(w), Wartezeit);
 }
 
 void TestHilfe::komponentenlistenNurMitEintraegen() {
@@ -299,17 +299,17 @@ void TestHilfe::komponentenlistenNurMitEintraegen() {
     ueberfahren(kind<QListWidget>(*m_h, "Fischfutter2"));
     QCOMPARE(kind<QListWidget>(*m_h, "Fischfutter2")->cursor().shape(), Qt::ArrowCursor);
     ueberfahren(kind<QListWidget>(*m_h, "Fischfutter1"));
-    QTRY_VERIFY(istHandAusDatei(kind<QListWidget>(*m_h, "Fischfutter1")));
+    QTRY_VERIFY_WITH_TIMEOUT(istHandAusDatei(kind<QListWidget>(*m_h, "Fischfutter1")), Wartezeit);
 
     kind<QPushButton>(*m_h, "alle_rein")->click();
     QVERIFY(kind<QListWidget>(*m_h, "Fischfutter2")->count() > 0);
     ueberfahren(kind<QListWidget>(*m_h, "Fischfutter2"));
-    QTRY_VERIFY(istHandAusDatei(kind<QListWidget>(*m_h, "Fischfutter2")));
+    QTRY_VERIFY_WITH_TIMEOUT(istHandAusDatei(kind<QListWidget>(*m_h, "Fischfutter2")), Wartezeit);
 
     // Emptied again, the list gives the hand back on the next move.
     kind<QPushButton>(*m_h, "alle_raus")->click();
     ueberfahren(kind<QListWidget>(*m_h, "Fischfutter2"));
-    QTRY_COMPARE(kind<QListWidget>(*m_h, "Fischfutter2")->cursor().shape(), Qt::ArrowCursor);
+    QTRY_COMPARE_WITH_TIMEOUT(kind<QListWidget>(*m_h, "Fischfutter2")->cursor().shape(), Qt::ArrowCursor, Wartezeit);
 }
 
 void TestHilfe::rasterNurInDenBearbeitungsspalten() {
@@ -318,14 +318,14 @@ void TestHilfe::rasterNurInDenBearbeitungsspalten() {
     QVERIFY(g->isVisible());
     g->setCurrentCell(1, 5);
     ueberfahren(g);
-    QTRY_VERIFY(istHandAusDatei(g));
+    QTRY_VERIFY_WITH_TIMEOUT(istHandAusDatei(g), Wartezeit);
     g->setCurrentCell(1, 4);
     ueberfahren(g);
-    QTRY_VERIFY(istHandAusDatei(g));
+    QTRY_VERIFY_WITH_TIMEOUT(istHandAusDatei(g), Wartezeit);
     // The current cell decides, not the cell under the mouse.
     g->setCurrentCell(1, 2);
     ueberfahren(g);
-    QTRY_COMPARE(g->cursor().shape(), Qt::ArrowCursor);
+    QTRY_COMPARE_WITH_TIMEOUT(g->cursor().shape(), Qt::ArrowCursor, Wartezeit);
 }
 
 void TestHilfe::artComboNachAuswahl() {
@@ -335,7 +335,7 @@ void TestHilfe::artComboNachAuswahl() {
     c->setCurrentIndex(1); // a preset by code is not a choice
     QVERIFY(!hatEigenenCursor(c));
     emit c->activated(1);
-    QTRY_VERIFY(istHandAusDatei(c));
+    QTRY_VERIFY_WITH_TIMEOUT(istHandAusDatei(c), Wartezeit);
 }
 
 void TestHilfe::fischmehlAbErsterAuswahl() {
@@ -344,16 +344,16 @@ void TestHilfe::fischmehlAbErsterAuswahl() {
     Hauptform neu(*leer);
     QVERIFY(!hatEigenenCursor(kind<QComboBox>(neu, "Fischmehl")));
     // The start-up's selection of the default fish meal counts as its first choice.
-    QTRY_VERIFY(istHandAusDatei(kind<QComboBox>(*m_h, "Fischmehl")));
+    QTRY_VERIFY_WITH_TIMEOUT(istHandAusDatei(kind<QComboBox>(*m_h, "Fischmehl")), Wartezeit);
 }
 
 void TestHilfe::handcursorPopup() {
     QTest::mouseClick(kind<Bild>(*m_h, "Image2"), Qt::LeftButton);
     Dialog *d = Dialog::offen();
-    QVERIFY(QTest::qWaitForWindowExposed(d));
+    QVERIFY(QTest::qWaitForWindowExposed(d, Wartezeit));
     QVERIFY(!hatEigenenCursor(d->OKButton));
     ueberfahren(d->OKButton);
-    QTRY_VERIFY(istHandAusDatei(d->OKButton));
+    QTRY_VERIFY_WITH_TIMEOUT(istHandAusDatei(d->OKButton), Wartezeit);
 }
 
 void TestHilfe::handcursorAndererFenster_data() {
@@ -385,14 +385,14 @@ void TestHilfe::handcursorAndererFenster() {
         w = std::make_unique<Futterkomponenten>(*m_m, 0, QStringList{"STMR", "STMR-P"}, '.');
     QVERIFY(w);
     zeigen(w.get());
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(w.get(), Wartezeit));
     for (const QString &name : namen) {
         auto *c = w->findChild<QWidget *>(name);
         QVERIFY2(c, qPrintable(name));
         QVERIFY2(c->isVisible(), qPrintable(name));
         QVERIFY2(!hatEigenenCursor(c), qPrintable(name));
         ueberfahren(c);
-        QTRY_VERIFY2(istHandAusDatei(c), qPrintable(name));
+        QTRY_VERIFY2_WITH_TIMEOUT(istHandAusDatei(c), qPrintable(name), Wartezeit);
     }
 }
 
@@ -400,7 +400,7 @@ void TestHilfe::detailsknoepfeAlsGruppe() {
     m_h->hide();
     Report r(*m_m, *m_h);
     zeigen(&r);
-    QVERIFY(QTest::qWaitForWindowExposed(&r));
+    QVERIFY(QTest::qWaitForWindowExposed(&r, Wartezeit));
     // Shown as the scenario table shows them, one below the other.
     r.AllScnErgebnis->show();
     int y = 0;
@@ -412,14 +412,14 @@ void TestHilfe::detailsknoepfeAlsGruppe() {
     QVERIFY(r.Command4[3]->isVisible());
     ueberfahren(r.Command4[3]);
     for (QPushButton *k : r.Command4)
-        QTRY_VERIFY2(istHandAusDatei(k), qPrintable(k->objectName()));
+        QTRY_VERIFY2_WITH_TIMEOUT(istHandAusDatei(k), qPrintable(k->objectName()), Wartezeit);
 }
 
 void TestHilfe::kategorieComboNachAuswahl() {
     m_h->hide();
     Komponentenliste k(*m_m, '.');
     zeigen(&k);
-    QVERIFY(QTest::qWaitForWindowExposed(&k));
+    QVERIFY(QTest::qWaitForWindowExposed(&k, Wartezeit));
     QComboBox *c = k.KategorieCombo;
     QVERIFY(!hatEigenenCursor(c));
     // Placed over a category cell by a click, the box shows the cell's category: no choice yet.
@@ -428,14 +428,14 @@ void TestHilfe::kategorieComboNachAuswahl() {
     QVERIFY(!hatEigenenCursor(c));
     QVERIFY(c->count() > 0);
     emit c->activated(0);
-    QTRY_VERIFY(istHandAusDatei(c));
+    QTRY_VERIFY_WITH_TIMEOUT(istHandAusDatei(c), Wartezeit);
 }
 
 void TestHilfe::keinHandcursorImDetailfenster() {
     m_h->hide();
     ReportSingle d(*m_m, *m_h);
     zeigen(&d);
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QVERIFY(QTest::qWaitForWindowExposed(&d, Wartezeit));
     int geprueft = 0;
     for (QPushButton *k : {d.Command1, d.Command2, d.Drucken, d.Kopieren, d.Fertig}) {
         if (!k->isVisible())
@@ -468,7 +468,7 @@ void TestHilfe::ersatzcursorOhneDatei() {
     auto *knopf = new QPushButton("Go", &fenster);
     knopf->setObjectName("Knopf");
     zeigen(&fenster);
-    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster, Wartezeit));
     Handcursor::anbringen(&fenster, {"Knopf", "Fehlt"}, std::filesystem::path(leer.path().toStdString()));
     ueberfahren(knopf);
     QTRY_COMPARE_WITH_TIMEOUT(knopf->cursor().shape(), Qt::PointingHandCursor, Wartezeit);
@@ -493,7 +493,7 @@ void TestHilfe::gruppeVonKnoepfen() {
     }
     fenster.resize(200, 200);
     zeigen(&fenster);
-    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster, Wartezeit));
     // Applying it twice changes nothing.
     for (int mal = 0; mal < 2; ++mal) {
         if (gleicheNamen)
@@ -504,7 +504,7 @@ void TestHilfe::gruppeVonKnoepfen() {
     QCOMPARE(knoepfe[1]->findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
     ueberfahren(knoepfe[1]);
     for (QWidget *k : knoepfe)
-        QTRY_VERIFY(istHandAusDatei(k));
+        QTRY_VERIFY_WITH_TIMEOUT(istHandAusDatei(k), Wartezeit);
 }
 
 QTEST_MAIN(TestHilfe)

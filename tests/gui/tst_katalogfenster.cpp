@@ -566,7 +566,7 @@ private slots:
         }
         Futterkomponenten w(m, 1, {QStringLiteral("STMR"), QStringLiteral("STMR-P")}, '.');
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, Wartezeit));
         Raster *g = w.Kompomenteneigenschaften;
         QCOMPARE(w.windowTitle(), QStringLiteral("Components"));
         QCOMPARE(w.Text1->text(), QStringLiteral("Endosulfan"));

@@ -28,7 +28,7 @@ class TstRaster : public QObject {
                 g.setTextMatrix(r, c, QStringLiteral("%1/%2").arg(r).arg(c));
         g.resize(600, 400);
         g.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QVERIFY(QTest::qWaitForWindowExposed(&g, Wartezeit));
     }
     static QPoint mitte(Raster &g, int r, int c) { return g.visualRect(g.model()->index(r, c)).center(); }
 
@@ -139,7 +139,7 @@ private slots:
         int bewegt = 0;
         connect(&g, &Raster::mausBewegt, this, [&](QMouseEvent *) { ++bewegt; });
         QVERIFY(zeigerUeber(g.viewport(), mitte(g, 5, 4)));
-        QTRY_VERIFY(bewegt > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(bewegt > 0, Wartezeit);
         // Moving without a button pressed selects nothing.
         QCOMPARE(g.row(), 2);
         QCOMPARE(g.rowSel(), 2);
@@ -198,7 +198,7 @@ private slots:
         auto *g = new Raster(&d);
         (new QVBoxLayout(&d))->addWidget(g);
         d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(QTest::qWaitForWindowExposed(&d, Wartezeit));
         g->setFocus();
         int tasten = 0;
         connect(g, &Raster::tasteGedrueckt, this, [&](QKeyEvent *) { ++tasten; });
@@ -308,7 +308,7 @@ private slots:
             QTest::keyClick(&g, wie == QLatin1String("page") ? Qt::Key_PageDown : Qt::Key_End,
                             wie == QLatin1String("page") ? Qt::NoModifier : Qt::ControlModifier);
         }
-        QTRY_VERIFY(g.verticalScrollBar()->value() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(g.verticalScrollBar()->value() > 0, Wartezeit);
         if (wie == QLatin1String("end"))
             QVERIFY(g.horizontalScrollBar()->value() > 0);
         // The header row and the fixed columns stay where they were, drawn by their bands, with their texts.
@@ -368,9 +368,9 @@ private slots:
         auto *editor = new QLineEdit(&fenster);
         fenster.resize(600, 400);
         fenster.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster, Wartezeit));
         fenster.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        QVERIFY(QTest::qWaitForWindowActive(&fenster, Wartezeit));
         g->setCurrentCell(5, 3);
         const QRect zelle = g->zellRechteck(5, 3).translated(g->pos());
         editor->setGeometry(zelle.translated(1, 1));
@@ -385,7 +385,7 @@ private slots:
         // Scrolled out of sight, the editor closes and the grid has the focus again.
         g->verticalScrollBar()->setValue(20);
         QVERIFY(!editor->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(g));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(g), Wartezeit);
     }
 
     void fokusZurueckNachEditor() {
@@ -398,15 +398,15 @@ private slots:
         fenster.resize(500, 400);
         fenster.show();
         fenster.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        QVERIFY(QTest::qWaitForWindowActive(&fenster, Wartezeit));
         g->setCurrentCell(1, 1);
         editor->setGeometry(g->zellRechteck(1, 1));
         editor->show();
         editor->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(editor), Wartezeit);
         g->folgtZelle(editor);
         editor->hide();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(g));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(g), Wartezeit);
         QSignalSpy tasten(g, &Raster::tasteGedrueckt);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
         QCOMPARE(tasten.count(), 1);

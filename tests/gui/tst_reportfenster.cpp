@@ -2,6 +2,7 @@
 #include "kind.h"
 #include "pdfausgabe.h"
 #include "testplattform.h"
+#include "warten.h"
 
 #include "core/database/module1.h"
 #include "core/report/berichtschreiben.h"
@@ -347,7 +348,7 @@ private slots:
         l.m.AlleSzenarien = true;
         Report r(l.m, l.h);
         r.show();
-        QVERIFY(QTest::qWaitForWindowActive(&r));
+        QVERIFY(QTest::qWaitForWindowActive(&r, Wartezeit));
         // The full report is shown; the user goes to a detail window and comes back.
         r.AllScnErgebnis->hide();
         r.Bericht->show();
@@ -355,11 +356,11 @@ private slots:
         QWidget detail;
         detail.show();
         detail.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&detail));
+        QVERIFY(QTest::qWaitForWindowActive(&detail, Wartezeit));
         QVERIFY(!l.m.GesamttabelleAn);
         r.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&r));
-        QTRY_VERIFY(l.m.GesamttabelleAn);
+        QVERIFY(QTest::qWaitForWindowActive(&r, Wartezeit));
+        QTRY_VERIFY_WITH_TIMEOUT(l.m.GesamttabelleAn, Wartezeit);
         QVERIFY(sichtbar(r.AllScnErgebnis));
         QVERIFY(!sichtbar(r.Bericht));
     }

@@ -4,6 +4,7 @@
 #include "kind.h"
 #include "testdaten.h"
 #include "testplattform.h"
+#include "warten.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -598,7 +599,7 @@ void TstSubstanzeditor::namensfeldKlick() {
     QLineEdit *name = kind<QLineEdit>(*w.f, "Schadstoffname");
     name->deselect();
     QTest::mouseClick(name, Qt::LeftButton, {}, name->rect().center());
-    QTRY_COMPARE(name->selectedText(), QStringLiteral("Alpha"));
+    QTRY_COMPARE_WITH_TIMEOUT(name->selectedText(), QStringLiteral("Alpha"), Wartezeit);
 }
 
 void TstSubstanzeditor::artenFuerAusgewaehlteZeilen_data() {
@@ -690,11 +691,11 @@ void TstSubstanzeditor::werteditorEnter() {
     TestPlattform::Installiert p;
     Fenster w(QStringLiteral("drei.tab"));
     QVERIFY(w.geladen);
-    QVERIFY(QTest::qWaitForWindowActive(w.f.get()));
+    QVERIFY(QTest::qWaitForWindowActive(w.f.get(), Wartezeit));
     w.bearbeite(0);
     QLineEdit *e = kind<QLineEdit>(*w.f, "EingabeSchadstoff");
     w.klicke(zeile, 5);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(e));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(e), Wartezeit);
     QTest::keyClicks(e, QStringLiteral("42"));
     QTest::keyClick(e, Qt::Key_Return);
     QCOMPARE(w.zelle(zeile, 5), QStringLiteral("42"));
