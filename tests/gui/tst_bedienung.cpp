@@ -4,6 +4,7 @@
 #include "gui/mainwindow/hauptform.h"
 #include "testdaten.h"
 #include "testplattform.h"
+#include "warten.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -102,19 +103,19 @@ private slots:
         TestPlattform::Installiert p;
         Fenster w;
         QVERIFY(w.geladen);
-        QVERIFY(QTest::qWaitForWindowActive(w.h.get()));
+        QVERIFY(QTest::qWaitForWindowActive(w.h.get(), Wartezeit));
         w.el<QPushButton>("Edit")->click();
         Raster *g = w.raster();
         const QRect kopf = g->zellRechteck(0, 5);
         const QRect spalte = g->zellRechteck(1, 2);
         if (tastatur) {
-            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(g));
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(g), Wartezeit);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
         } else {
             rad(g, 3);
         }
-        QTRY_VERIFY(g->verticalScrollBar()->value() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(g->verticalScrollBar()->value() > 0, Wartezeit);
         QVERIFY(!g->zelleSichtbar(1, 5));
         // The captions stay on top and the fixed columns at the left, in the fixed colour.
         QCOMPARE(g->zellRechteck(0, 5), kopf);
@@ -136,12 +137,12 @@ private slots:
         QVERIFY(w.geladen);
         Komponentenliste k(w.m, '.');
         k.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&k));
+        QVERIFY(QTest::qWaitForWindowExposed(&k, Wartezeit));
         auto *g = k.findChild<Raster *>(QStringLiteral("Kompomenteneigenschaften"));
         QVERIFY(g);
         const QRect kopf = g->zellRechteck(0, 1);
         rad(g, 3);
-        QTRY_VERIFY(g->verticalScrollBar()->value() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(g->verticalScrollBar()->value() > 0, Wartezeit);
         QCOMPARE(g->zellRechteck(0, 1), kopf);
         QVERIFY(g->zelleSichtbar(0, 1));
         QVERIFY(!g->zelleSichtbar(1, 1));
@@ -173,7 +174,7 @@ private slots:
             if (!g)
                 g = t->findChild<Raster *>(QStringLiteral("AllScnErgebnis"));
         QVERIFY(g);
-        QTRY_VERIFY(g->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(g->isVisible(), Wartezeit);
         QCOMPARE(g->textMatrix(0, 2), QStringLiteral("Maximum Residue Value"));
         ueberschriftenGanz(g);
         // The "Details" buttons lie over their rows, below the header.
@@ -196,7 +197,7 @@ private slots:
         TestPlattform::Installiert p;
         Fenster w;
         QVERIFY(w.geladen);
-        QVERIFY(QTest::qWaitForWindowActive(w.h.get()));
+        QVERIFY(QTest::qWaitForWindowActive(w.h.get(), Wartezeit));
         w.el<QPushButton>("Edit")->click();
         Raster *g = w.raster();
         QWidget *editor = spalte == 5 ? static_cast<QWidget *>(w.wert()) : static_cast<QWidget *>(w.art());
@@ -206,7 +207,7 @@ private slots:
         QCOMPARE(editor->height(), g->zellRechteck(8, spalte).height());
         QVERIFY(editor->geometry().contains(w.zelleImFenster(8, spalte).center()));
         rad(g, 1);
-        QTRY_VERIFY(g->verticalScrollBar()->value() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(g->verticalScrollBar()->value() > 0, Wartezeit);
         QVERIFY(g->zelleSichtbar(8, spalte));
         QVERIFY(editor->isVisible());
         QVERIFY(editor->geometry().contains(w.zelleImFenster(8, spalte).center()));
@@ -214,7 +215,7 @@ private slots:
         // Scrolled out of sight, the editor closes without writing anything.
         const QString vorher = g->textMatrix(8, spalte);
         rad(g, 10);
-        QTRY_VERIFY(!g->zelleSichtbar(8, spalte));
+        QTRY_VERIFY_WITH_TIMEOUT(!g->zelleSichtbar(8, spalte), Wartezeit);
         QVERIFY(!editor->isVisible());
         QCOMPARE(g->textMatrix(8, spalte), vorher);
     }
@@ -232,7 +233,7 @@ private slots:
         Komponentenliste k(w.m, '.');
         k.show();
         k.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&k));
+        QVERIFY(QTest::qWaitForWindowActive(&k, Wartezeit));
         auto *g = k.findChild<Raster *>(QStringLiteral("Kompomenteneigenschaften"));
         QWidget *editor = spalte == 0
                               ? static_cast<QWidget *>(k.findChild<QComboBox *>(QStringLiteral("KategorieCombo")))
@@ -245,14 +246,14 @@ private slots:
         QCOMPARE(editor->height(), zelle().height());
         QVERIFY(editor->geometry().contains(zelle().center()));
         rad(g, 1);
-        QTRY_VERIFY(g->verticalScrollBar()->value() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(g->verticalScrollBar()->value() > 0, Wartezeit);
         QVERIFY(g->zelleSichtbar(6, spalte));
         QVERIFY(editor->geometry().contains(zelle().center()));
         rad(g, 10);
-        QTRY_VERIFY(!g->zelleSichtbar(6, spalte));
+        QTRY_VERIFY_WITH_TIMEOUT(!g->zelleSichtbar(6, spalte), Wartezeit);
         QVERIFY(!editor->isVisible());
         if (spalte != 0)
-            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(g));
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(g), Wartezeit);
     }
 
     void fokusZurueckAufsRaster_data() {
@@ -268,7 +269,7 @@ private slots:
         TestPlattform::Installiert p;
         Fenster w;
         QVERIFY(w.geladen);
-        QVERIFY(QTest::qWaitForWindowActive(w.h.get()));
+        QVERIFY(QTest::qWaitForWindowActive(w.h.get(), Wartezeit));
         w.el<QPushButton>("Edit")->click();
         Raster *g = w.raster();
         QLineEdit *e = w.wert();
@@ -277,12 +278,12 @@ private slots:
         w.klicke(zeile, wie == "combo" ? 4 : 5);
         if (wie == "combo") {
             w.art()->setFocus();
-            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.art()));
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(w.art()), Wartezeit);
             w.art()->setCurrentIndex(1);
             emit w.art()->activated(1);
             QVERIFY(!w.art()->isVisible());
         } else {
-            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(e));
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(e), Wartezeit);
             if (wie == "enter") {
                 QTest::keyClicks(e, QStringLiteral("4"));
                 QTest::keyClick(e, Qt::Key_Return);
@@ -297,7 +298,7 @@ private slots:
             }
             QVERIFY(!e->isVisible());
         }
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(g));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(g), Wartezeit);
         // The next digit goes into the grid's current cell (typing on the grid works in the value column), and
         // no button has taken the key.
         const int r = g->row();
@@ -324,13 +325,13 @@ private slots:
         QFile hilfe(w.daten.pfad() + QStringLiteral("/help.chm"));
         QVERIFY(hilfe.open(QIODevice::WriteOnly));
         hilfe.close();
-        QVERIFY(QTest::qWaitForWindowActive(w.h.get()));
+        QVERIFY(QTest::qWaitForWindowActive(w.h.get(), Wartezeit));
         w.el<QPushButton>("Edit")->click();
         auto *box = w.el<QLineEdit>(qPrintable(feld));
         if (feld == "EingabeSchadstoff")
             w.klicke(2, 5);
         box->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(box), Wartezeit);
         const QString vorher = box->text();
         const QKeySequence k(taste);
         w.el<QLineEdit>("Schadstoffname")->setText(QStringLiteral("Omega"));
@@ -358,22 +359,20 @@ private slots:
         TestPlattform::Installiert p;
         Fenster w;
         QVERIFY(w.geladen);
-        QVERIFY(QTest::qWaitForWindowActive(w.h.get()));
+        QVERIFY(QTest::qWaitForWindowActive(w.h.get(), Wartezeit));
         auto *liste = w.el<QListWidget>("Fischfutter1");
         QVERIFY(liste->count() >= 3);
         QWidget *v = liste->viewport();
-        // The pointer itself goes where the user's would, so that a real X server's own mouse events agree.
-        const auto zeigerNach = [v](const QPoint &p) {
-            QTest::mouseMove(v, p);
-            QTRY_COMPARE(QCursor::pos(), v->mapToGlobal(p));
-        };
+        // The pointer itself goes where the user's would, so that a real X server's own mouse events agree; each
+        // of its moves has reached the list before the test goes on.
+        const auto zeigerNach = [v](const QPoint &p) { QVERIFY(zeigerUeber(v, p)); };
         const QPoint druck = liste->visualItemRect(liste->item(2)).center();
         zeigerNach(druck);
         QTest::mousePress(v, Qt::LeftButton, {}, druck);
         QTest::mouseRelease(v, Qt::LeftButton, {}, druck);
         const QString text = liste->toolTip();
         QVERIFY(text.startsWith(QStringLiteral("Protein content: ")));
-        QTRY_VERIFY(QToolTip::isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), Wartezeit);
         // A move along the line of the press, and the mouse resting there: the tip stays.
         const QPoint waagerecht = druck + QPoint(25, 0);
         zeigerNach(waagerecht);
@@ -396,7 +395,7 @@ private slots:
         QVERIFY(liste->toolTip().isEmpty());
         QHelpEvent ruhe2(QEvent::ToolTip, schraeg, v->mapToGlobal(schraeg));
         QCoreApplication::sendEvent(v, &ruhe2);
-        QTRY_VERIFY(!QToolTip::isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), Wartezeit);
     }
 
     void substanzlisteBehaeltAuswahl() {

@@ -2,6 +2,7 @@
 #include "gui/common/raster.h"
 #include "gui/report/drucken.h"
 #include "pdfausgabe.h"
+#include "warten.h"
 
 #include <QDate>
 #include <QFile>
@@ -276,7 +277,7 @@ private slots:
         QPrintDialog dialog(&p);
         druckdialogEinrichten(dialog);
         dialog.show();
-        QTRY_VERIFY(dialog.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isVisible(), Wartezeit);
         const auto sichtbar = [&dialog](const char *name) {
             auto *w = dialog.findChild<QWidget *>(QStringLiteral("gbPrintRange"))->findChild<QWidget *>(name);
             return w && !w->isHidden();

@@ -6,6 +6,7 @@
 #include "kind.h"
 #include "testdaten.h"
 #include "testplattform.h"
+#include "warten.h"
 
 #include <QApplication>
 #include <QDir>
@@ -370,7 +371,7 @@ private slots:
         QWidget *h = s.hauptform();
         const QRect bildschirm = h->screen()->availableGeometry();
         if (h->frameGeometry().width() <= bildschirm.width() && h->frameGeometry().height() <= bildschirm.height()) {
-            QTRY_VERIFY(qAbs(h->frameGeometry().center().x() - bildschirm.center().x()) <= 2);
+            QTRY_VERIFY_WITH_TIMEOUT(qAbs(h->frameGeometry().center().x() - bildschirm.center().x()) <= 2, Wartezeit);
             QVERIFY(bildschirm.contains(h->frameGeometry()));
         } else {
             QVERIFY(bildschirm.contains(h->frameGeometry().topLeft()));
@@ -533,7 +534,7 @@ private slots:
         Hauptform &h = *f.h;
         QVERIFY(h.Form_Load());
         h.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&h));
+        QVERIFY(QTest::qWaitForWindowExposed(&h, Wartezeit));
         kind<QComboBox>(h, "Fischarten")->setCurrentIndex(art);
         // The species options do not count, only the species list that a run sets.
         kind<QRadioButton>(h, "Option4")->setChecked(art == 0);
@@ -564,7 +565,7 @@ private slots:
         QVERIFY(QToolTip::isVisible());
         bewege(druck + QPoint(4, 3));
         QVERIFY(kind<QListWidget>(h, "Fischfutter1")->toolTip().isEmpty());
-        QTRY_VERIFY(!QToolTip::isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), Wartezeit);
     }
 
     void tooltipLeereListe() {
@@ -573,7 +574,7 @@ private slots:
         Hauptform &h = *f.h;
         QVERIFY(h.Form_Load());
         h.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&h));
+        QVERIFY(QTest::qWaitForWindowExposed(&h, Wartezeit));
         kind<QListWidget>(h, "Schadstoffliste")->setCurrentRow(2); // no component carries it
         QTest::mouseClick(kind<QListWidget>(h, "Fischfutter1")->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
         QVERIFY(kind<QListWidget>(h, "Fischfutter1")->toolTip().isEmpty());
@@ -826,7 +827,7 @@ private slots:
         QCOMPARE(kind<QLabel>(*u, "Label2")->text(), Infoscreen::herstellerzeile());
         QCOMPARE(kind<QPushButton>(*u, "Command1")->text(), QStringLiteral("OK"));
         kind<QPushButton>(*u, "Command1")->click();
-        QTRY_COMPARE(h.findChildren<Ueber *>().size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(h.findChildren<Ueber *>().size(), 0, Wartezeit);
     }
 
     void ueberVomMenue() {
@@ -869,7 +870,7 @@ private slots:
                 kind<QAction>(h, "exit")->trigger();
             } else {
                 h.activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(&h));
+                QVERIFY(QTest::qWaitForWindowActive(&h, Wartezeit));
                 QTest::keyClick(kind<QLineEdit>(h, "Schadstoffname"), Qt::Key_E, Qt::ControlModifier);
             }
             QCOMPARE(ende.count(), 0);
@@ -973,12 +974,13 @@ private slots:
             w = std::make_unique<Ueber>(m);
         QVERIFY(w->windowFlags().testFlag(Qt::FramelessWindowHint));
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get(), Wartezeit));
         const QPoint mitte = w->screen()->availableGeometry().center();
-        QTRY_VERIFY2((w->frameGeometry().center() - mitte).manhattanLength() <= 2,
-                     qPrintable(QStringLiteral("%1,%2").arg(w->frameGeometry().center().x()).arg(mitte.x())));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (w->frameGeometry().center() - mitte).manhattanLength() <= 2,
+            qPrintable(QStringLiteral("%1,%2").arg(w->frameGeometry().center().x()).arg(mitte.x())), Wartezeit);
         w->findChild<QPushButton *>(fenster == "Infoscreen" ? "Command2" : "Command1")->click();
-        QTRY_VERIFY(!w->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), Wartezeit);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "gui/scenarios/reportsingle.h"
 #include "kind.h"
 #include "testplattform.h"
+#include "warten.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,7 +40,9 @@ bool hatEigenenCursor(QWidget *w) {
 // under it gets its mouse events at once. Before a window opens, the pointer goes to the screen's far corner,
 // away from the windows, which open at the top left or, as the start screen and the about box, in the middle.
 void zeigerBeiseite() {
-    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(2, 2));
+    const QPoint ecke = QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(2, 2);
+    QCursor::setPos(ecke);
+    QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), ecke, Wartezeit);
 }
 
 void zeigen(QWidget *w) {
@@ -48,17 +51,16 @@ void zeigen(QWidget *w) {
     w->show();
 }
 
-// Two moves over the widget, so that at least one is a real move even when the mouse already stood there.
+// Moves the pointer to the widget's middle and waits until the widget has had the move, also where the pointer
+// stood there already.
 void ueberfahren(QWidget *w) {
-    QTest::mouseMove(w, QPoint(1, 1));
-    QTest::mouseMove(w, QPoint(w->width() / 2, w->height() / 2));
-    QCoreApplication::processEvents();
+    QVERIFY2(zeigerUeber(w), qPrintable(w->objectName()));
 }
 
 void schliessePopup() {
     if (QPointer<Dialog> d = Dialog::offen()) {
         d->close();
-        QTRY_VERIFY(d.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(d.isNull(), Wartezeit);
     }
 }
 
@@ -121,7 +123,7 @@ void TestHilfe::init() {
     m_h = std::make_unique<Hauptform>(*m_m);
     QVERIFY(m_h->Form_Load());
     zeigen(m_h.get());
-    QVERIFY(QTest::qWaitForWindowExposed(m_h.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_h.get(), Wartezeit));
 }
 
 void TestHilfe::cleanup() {
@@ -185,7 +187,7 @@ void TestHilfe::okVerwirftPopup() {
     QPointer<Dialog> zweites = Dialog::offen();
     QVERIFY(zweites);
     QVERIFY(zweites != erstes);
-    QTRY_VERIFY(erstes.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(erstes.isNull(), Wartezeit);
     QVERIFY(zweites->isVisible());
     QCOMPARE(zweites->windowTitle(), QString("Criteria"));
 }
@@ -230,6 +232,9 @@ void TestHilfe::hilfedateiVorhanden() {
     datei.close();
     // Opened from the folder of the start, even after the current directory moved on.
     QVERIFY(QDir::setCurrent(m_altesVerzeichnis));
+    // A window's shortcuts work while it is the active window, which the window manager makes it.
+    m_h->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_h.get(), Wartezeit));
     QTest::keyClick(m_h.get(), Qt::Key_F1);
     QCOMPARE(p->geoeffnet, QStringList{QFileInfo(datei).absoluteFilePath()});
     QVERIFY(p->infos.isEmpty());
@@ -266,7 +271,7 @@ void TestHilfe::handcursorHauptfenster() {
     // The hand comes with the first mouse move, not before.
     QVERIFY(!hatEigenenCursor(w));
     ueberfahren(w);
-    QTRY_VERIFY(istHandAusDatei(w));
+    QTRY_VERIFY_WITH_TIMEOUT(istHandAusDatei(w), Wartezeit);
 }
 
 void TestHilfe::handcursorVerdeckterSteuerelemente_data() {
@@ -288,7 +293,7 @@ void TestHilfe::handcursorVerdeckterSteuerelemente() {
     QVERIFY(w->isVisible());
     QVERIFY(!hatEigenenCursor(w));
     ueberfahren(w);
-    QTRY_VERIFY(istHandAusDatei(w));
+    QTRY_VERIFY_WITH_TIMEOUT(istHandAusDatei(w), Wartezeit);
 }
 
 void TestHilfe::komponentenlistenNurMitEintraegen() {
@@ -297,17 +302,17 @@ void TestHilfe::komponentenlistenNurMitEintraegen() {
     ueberfahren(kind<QListWidget>(*m_h, "Fischfutter2"));
     QCOMPARE(kind<QListWidget>(*m_h, "Fischfutter2")->cursor().shape(), Qt::ArrowCursor);
     ueberfahren(kind<QListWidget>(*m_h, "Fischfutter1"));
-    QTRY_VERIFY(istHandAusDatei(kind<QListWidget>(*m_h, "Fischfutter1")));
+    QTRY_VERIFY_WITH_TIMEOUT(istHandAusDatei(kind<QListWidget>(*m_h, "Fischfutter1")), Wartezeit);
 
     kind<QPushButton>(*m_h, "alle_rein")->click();
     QVERIFY(kind<QListWidget>(*m_h, "Fischfutter2")->count() > 0);
     ueberfahren(kind<QListWidget>(*m_h, "Fischfutter2"));
-    QTRY_VERIFY(istHandAusDatei(kind<QListWidget>(*m_h, "Fischfutter2")));
+    QTRY_VERIFY_WITH_TIMEOUT(istHandAusDatei(kind<QListWidget>(*m_h, "Fischfutter2")), Wartezeit);
 
     // Emptied again, the list gives the hand back on the next move.
     kind<QPushButton>(*m_h, "alle_raus")->click();
     ueberfahren(kind<QListWidget>(*m_h, "Fischfutter2"));
-    QTRY_COMPARE(kind<QListWidget>(*m_h, "Fischfutter2")->cursor().shape(), Qt::ArrowCursor);
+    QTRY_COMPARE_WITH_TIMEOUT(kind<QListWidget>(*m_h, "Fischfutter2")->cursor().shape(), Qt::ArrowCursor, Wartezeit);
 }
 
 void TestHilfe::rasterNurInDenBearbeitungsspalten() {
@@ -316,14 +321,14 @@ void TestHilfe::rasterNurInDenBearbeitungsspalten() {
     QVERIFY(g->isVisible());
     g->setCurrentCell(1, 5);
     ueberfahren(g);
-    QTRY_VERIFY(istHandAusDatei(g));
+    QTRY_VERIFY_WITH_TIMEOUT(istHandAusDatei(g), Wartezeit);
     g->setCurrentCell(1, 4);
     ueberfahren(g);
-    QTRY_VERIFY(istHandAusDatei(g));
+    QTRY_VERIFY_WITH_TIMEOUT(istHandAusDatei(g), Wartezeit);
     // The current cell decides, not the cell under the mouse.
     g->setCurrentCell(1, 2);
     ueberfahren(g);
-    QTRY_COMPARE(g->cursor().shape(), Qt::ArrowCursor);
+    QTRY_COMPARE_WITH_TIMEOUT(g->cursor().shape(), Qt::ArrowCursor, Wartezeit);
 }
 
 void TestHilfe::artComboNachAuswahl() {
@@ -333,7 +338,7 @@ void TestHilfe::artComboNachAuswahl() {
     c->setCurrentIndex(1); // a preset by code is not a choice
     QVERIFY(!hatEigenenCursor(c));
     emit c->activated(1);
-    QTRY_VERIFY(istHandAusDatei(c));
+    QTRY_VERIFY_WITH_TIMEOUT(istHandAusDatei(c), Wartezeit);
 }
 
 void TestHilfe::fischmehlAbErsterAuswahl() {
@@ -342,16 +347,16 @@ void TestHilfe::fischmehlAbErsterAuswahl() {
     Hauptform neu(*leer);
     QVERIFY(!hatEigenenCursor(kind<QComboBox>(neu, "Fischmehl")));
     // The start-up's selection of the default fish meal counts as its first choice.
-    QTRY_VERIFY(istHandAusDatei(kind<QComboBox>(*m_h, "Fischmehl")));
+    QTRY_VERIFY_WITH_TIMEOUT(istHandAusDatei(kind<QComboBox>(*m_h, "Fischmehl")), Wartezeit);
 }
 
 void TestHilfe::handcursorPopup() {
     QTest::mouseClick(kind<Bild>(*m_h, "Image2"), Qt::LeftButton);
     Dialog *d = Dialog::offen();
-    QVERIFY(QTest::qWaitForWindowExposed(d));
+    QVERIFY(QTest::qWaitForWindowExposed(d, Wartezeit));
     QVERIFY(!hatEigenenCursor(kind<QPushButton>(*d, "OKButton")));
     ueberfahren(kind<QPushButton>(*d, "OKButton"));
-    QTRY_VERIFY(istHandAusDatei(kind<QPushButton>(*d, "OKButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(istHandAusDatei(kind<QPushButton>(*d, "OKButton")), Wartezeit);
 }
 
 void TestHilfe::handcursorAndererFenster_data() {
@@ -383,14 +388,14 @@ void TestHilfe::handcursorAndererFenster() {
         w = std::make_unique<Futterkomponenten>(*m_m, 0, QStringList{"STMR", "STMR-P"}, '.');
     QVERIFY(w);
     zeigen(w.get());
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(w.get(), Wartezeit));
     for (const QString &name : namen) {
         auto *c = w->findChild<QWidget *>(name);
         QVERIFY2(c, qPrintable(name));
         QVERIFY2(c->isVisible(), qPrintable(name));
         QVERIFY2(!hatEigenenCursor(c), qPrintable(name));
         ueberfahren(c);
-        QTRY_VERIFY2(istHandAusDatei(c), qPrintable(name));
+        QTRY_VERIFY2_WITH_TIMEOUT(istHandAusDatei(c), qPrintable(name), Wartezeit);
     }
 }
 
@@ -398,7 +403,7 @@ void TestHilfe::detailsknoepfeAlsGruppe() {
     m_h->hide();
     Report r(*m_m, *m_h);
     zeigen(&r);
-    QVERIFY(QTest::qWaitForWindowExposed(&r));
+    QVERIFY(QTest::qWaitForWindowExposed(&r, Wartezeit));
     // Shown as the scenario table shows them, one below the other.
     kind<Raster>(r, "AllScnErgebnis")->show();
     int y = 0;
@@ -410,14 +415,14 @@ void TestHilfe::detailsknoepfeAlsGruppe() {
     QVERIFY(kinder<QPushButton>(r, "Command4")[3]->isVisible());
     ueberfahren(kinder<QPushButton>(r, "Command4")[3]);
     for (QPushButton *k : kinder<QPushButton>(r, "Command4"))
-        QTRY_VERIFY2(istHandAusDatei(k), qPrintable(k->objectName()));
+        QTRY_VERIFY2_WITH_TIMEOUT(istHandAusDatei(k), qPrintable(k->objectName()), Wartezeit);
 }
 
 void TestHilfe::kategorieComboNachAuswahl() {
     m_h->hide();
     Komponentenliste k(*m_m, '.');
     zeigen(&k);
-    QVERIFY(QTest::qWaitForWindowExposed(&k));
+    QVERIFY(QTest::qWaitForWindowExposed(&k, Wartezeit));
     QComboBox *c = kind<QComboBox>(k, "KategorieCombo");
     QVERIFY(!hatEigenenCursor(c));
     // Placed over a category cell by a click, the box shows the cell's category: no choice yet.
@@ -426,14 +431,14 @@ void TestHilfe::kategorieComboNachAuswahl() {
     QVERIFY(!hatEigenenCursor(c));
     QVERIFY(c->count() > 0);
     emit c->activated(0);
-    QTRY_VERIFY(istHandAusDatei(c));
+    QTRY_VERIFY_WITH_TIMEOUT(istHandAusDatei(c), Wartezeit);
 }
 
 void TestHilfe::keinHandcursorImDetailfenster() {
     m_h->hide();
     ReportSingle d(*m_m, *m_h);
     zeigen(&d);
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QVERIFY(QTest::qWaitForWindowExposed(&d, Wartezeit));
     int geprueft = 0;
     for (QPushButton *k :
          {kind<QPushButton>(d, "Command1"), kind<QPushButton>(d, "Command2"), kind<QPushButton>(d, "Drucken"),
@@ -468,10 +473,10 @@ void TestHilfe::ersatzcursorOhneDatei() {
     auto *knopf = new QPushButton("Go", &fenster);
     knopf->setObjectName("Knopf");
     zeigen(&fenster);
-    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster, Wartezeit));
     Handcursor::anbringen(&fenster, {"Knopf", "Fehlt"}, std::filesystem::path(leer.path().toStdString()));
     ueberfahren(knopf);
-    QCOMPARE(knopf->cursor().shape(), Qt::PointingHandCursor);
+    QTRY_COMPARE_WITH_TIMEOUT(knopf->cursor().shape(), Qt::PointingHandCursor, Wartezeit);
 }
 
 void TestHilfe::gruppeVonKnoepfen_data() {
@@ -493,7 +498,7 @@ void TestHilfe::gruppeVonKnoepfen() {
     }
     fenster.resize(200, 200);
     zeigen(&fenster);
-    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster, Wartezeit));
     // Applying it twice changes nothing.
     for (int mal = 0; mal < 2; ++mal) {
         if (gleicheNamen)
@@ -504,7 +509,7 @@ void TestHilfe::gruppeVonKnoepfen() {
     QCOMPARE(knoepfe[1]->findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
     ueberfahren(knoepfe[1]);
     for (QWidget *k : knoepfe)
-        QTRY_VERIFY(istHandAusDatei(k));
+        QTRY_VERIFY_WITH_TIMEOUT(istHandAusDatei(k), Wartezeit);
 }
 
 QTEST_MAIN(TestHilfe)

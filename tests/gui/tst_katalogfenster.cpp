@@ -5,6 +5,7 @@
 #include "kind.h"
 #include "rollen.h"
 #include "testplattform.h"
+#include "warten.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -74,9 +75,11 @@ struct Editor {
     explicit Editor(int n, char trenner = '.') : m(datenbank(n)) {
         w = std::make_unique<Komponentenliste>(*m, trenner);
         g = kind<Raster>(*w, "Kompomenteneigenschaften");
+        // Shown and active, as the window manager makes a new window: its text box takes the keyboard focus.
         w->show();
-        if (!QTest::qWaitForWindowExposed(w.get()))
-            qWarning("window not exposed");
+        w->activateWindow();
+        if (!QTest::qWaitForWindowExposed(w.get(), Wartezeit) || !QTest::qWaitForWindowActive(w.get(), Wartezeit))
+            qWarning("window not shown");
     }
 };
 
@@ -388,7 +391,7 @@ private slots:
         QFETCH(QString, wert);
         Editor e(60);
         e.w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(e.w.get()));
+        QVERIFY(QTest::qWaitForWindowActive(e.w.get(), Wartezeit));
         auto *text = kind<QLineEdit>(*e.w, "EingabeText");
         auto *combo = kind<QComboBox>(*e.w, "KategorieCombo");
         QWidget *editor = spalte == 0 ? static_cast<QWidget *>(combo) : static_cast<QWidget *>(text);
@@ -396,7 +399,7 @@ private slots:
         klicke(e.g, 2, spalte);
         QVERIFY(editor->isVisible());
         if (spalte != 0) {
-            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(text));
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(text), Wartezeit);
             QTest::keyClick(text, Qt::Key_9);
             QCOMPARE(text->text(), QStringLiteral("9"));
         }
@@ -421,7 +424,7 @@ private slots:
         } else {
             QCOMPARE(e.g->textMatrix(2, spalte), vorher);
             QCOMPARE(text->text(), wie == QLatin1String("digit") ? QStringLiteral("95") : QStringLiteral("9"));
-            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(text));
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(text), Wartezeit);
             if (wie == QLatin1String("back"))
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -629,7 +632,7 @@ private slots:
         }
         Futterkomponenten w(m, 1, {QStringLiteral("STMR"), QStringLiteral("STMR-P")}, '.');
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, Wartezeit));
         Raster *g = kind<Raster>(w, "Kompomenteneigenschaften");
         QCOMPARE(w.windowTitle(), QStringLiteral("Components"));
         QCOMPARE(kind<QLineEdit>(w, "Text1")->text(), QStringLiteral("Endosulfan"));

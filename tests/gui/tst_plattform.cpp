@@ -1,4 +1,5 @@
 #include "gui/common/plattform.h"
+#include "warten.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -25,7 +26,7 @@ private slots:
         fenster.resize(400, 300);
         auto *knopf = new QPushButton(QStringLiteral("Ask"), &fenster);
         fenster.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster, Wartezeit));
 
         // Answers the box once it is open, noting the window it belongs to and its title.
         QPointer<QWidget> besitzer;

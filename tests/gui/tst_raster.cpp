@@ -1,4 +1,5 @@
 #include "gui/common/raster.h"
+#include "warten.h"
 
 #include "bildschirm.h"
 
@@ -33,10 +34,10 @@ struct MitEditor {
         zweiter->hide();
         fenster.resize(600, 400);
         fenster.show();
-        if (!QTest::qWaitForWindowExposed(&fenster))
+        if (!QTest::qWaitForWindowExposed(&fenster, Wartezeit))
             qWarning("window not exposed");
         fenster.activateWindow();
-        if (!QTest::qWaitForWindowActive(&fenster))
+        if (!QTest::qWaitForWindowActive(&fenster, Wartezeit))
             qWarning("window not active");
         g->setCurrentCell(5, 3);
         zelle = g->zellRechteck(5, 3).translated(g->pos()).translated(1, 1);
@@ -67,7 +68,7 @@ class TstRaster : public QObject {
                 g.setTextMatrix(r, c, QStringLiteral("%1/%2").arg(r).arg(c));
         g.resize(600, 400);
         g.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QVERIFY(QTest::qWaitForWindowExposed(&g, Wartezeit));
     }
     static QPoint mitte(Raster &g, int r, int c) { return g.visualRect(g.model()->index(r, c)).center(); }
 
@@ -177,10 +178,8 @@ private slots:
         g.setCurrentCell(2, 3);
         int bewegt = 0;
         connect(&g, &Raster::mausBewegt, this, [&](QMouseEvent *) { ++bewegt; });
-        // Two places: on a real X server a move to where the pointer already stands is no move.
-        QTest::mouseMove(g.viewport(), mitte(g, 3, 3));
-        QTest::mouseMove(g.viewport(), mitte(g, 5, 4));
-        QTRY_VERIFY(bewegt > 0);
+        QVERIFY(zeigerUeber(g.viewport(), mitte(g, 5, 4)));
+        QTRY_VERIFY_WITH_TIMEOUT(bewegt > 0, Wartezeit);
         // Moving without a button pressed selects nothing.
         QCOMPARE(g.row(), 2);
         QCOMPARE(g.rowSel(), 2);
@@ -239,7 +238,7 @@ private slots:
         auto *g = new Raster(&d);
         (new QVBoxLayout(&d))->addWidget(g);
         d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(QTest::qWaitForWindowExposed(&d, Wartezeit));
         g->setFocus();
         int tasten = 0;
         connect(g, &Raster::tasteGedrueckt, this, [&](QKeyEvent *) { ++tasten; });
@@ -349,7 +348,7 @@ private slots:
             QTest::keyClick(&g, wie == QLatin1String("page") ? Qt::Key_PageDown : Qt::Key_End,
                             wie == QLatin1String("page") ? Qt::NoModifier : Qt::ControlModifier);
         }
-        QTRY_VERIFY(g.verticalScrollBar()->value() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(g.verticalScrollBar()->value() > 0, Wartezeit);
         if (wie == QLatin1String("end"))
             QVERIFY(g.horizontalScrollBar()->value() > 0);
         // The header row and the fixed columns stay where they were, drawn by their bands, with their texts.
@@ -400,7 +399,7 @@ private slots:
         QFETCH(bool, ohneRedraw);
         Raster g;
         einrichten(g);
-        QVERIFY(QTest::qWaitForWindowActive(&g));
+        QVERIFY(QTest::qWaitForWindowActive(&g, Wartezeit));
         const QColor gruen(0, 255, 0);
         if (was == QLatin1String("plain"))
             g.setCellBackColor(r, c, gruen);
@@ -453,7 +452,7 @@ private slots:
 
     void editorFolgtSeinerZelle() {
         MitEditor w;
-        QTRY_COMPARE(w.fokus(), static_cast<QWidget *>(w.editor));
+        QTRY_COMPARE_WITH_TIMEOUT(w.fokus(), static_cast<QWidget *>(w.editor), Wartezeit);
         w.g->verticalScrollBar()->setValue(2);
         QVERIFY(w.ueberDerZelle().top() < w.zelle.top());
         QCOMPARE(w.editor->geometry(), w.ueberDerZelle());
@@ -461,7 +460,7 @@ private slots:
         // Scrolled out of sight, the editor hides and the grid holds the focus.
         w.g->verticalScrollBar()->setValue(20);
         QVERIFY(!w.editor->isVisible());
-        QTRY_COMPARE(w.fokus(), static_cast<QWidget *>(w.g));
+        QTRY_COMPARE_WITH_TIMEOUT(w.fokus(), static_cast<QWidget *>(w.g), Wartezeit);
     }
 
     void editorBleibtOffenBeimRollen_data() {
@@ -479,12 +478,12 @@ private slots:
         QFETCH(QString, wie);
         QFETCH(bool, editorFokus);
         MitEditor w;
-        QTRY_COMPARE(w.fokus(), static_cast<QWidget *>(w.editor));
+        QTRY_COMPARE_WITH_TIMEOUT(w.fokus(), static_cast<QWidget *>(w.editor), Wartezeit);
         QSignalSpy tasten(w.g, &Raster::tasteGedrueckt);
         QSignalSpy enter(w.editor, &QLineEdit::returnPressed);
         w.g->verticalScrollBar()->setValue(20);
         QVERIFY(!w.editor->isVisible());
-        QTRY_COMPARE(w.fokus(), static_cast<QWidget *>(w.g));
+        QTRY_COMPARE_WITH_TIMEOUT(w.fokus(), static_cast<QWidget *>(w.g), Wartezeit);
         if (wie == QLatin1String("back")) {
             w.g->verticalScrollBar()->setValue(0);
         } else if (wie == QLatin1String("click")) {
@@ -506,7 +505,8 @@ private slots:
         QVERIFY(w.g->zelleSichtbar(5, 3));
         QCOMPARE(w.editor->geometry(), w.ueberDerZelle());
         QCOMPARE(w.editor->text(), wie == QLatin1String("digit") ? QStringLiteral("95") : QStringLiteral("9"));
-        QTRY_COMPARE(w.fokus(), editorFokus ? static_cast<QWidget *>(w.editor) : static_cast<QWidget *>(w.g));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            w.fokus(), editorFokus ? static_cast<QWidget *>(w.editor) : static_cast<QWidget *>(w.g), Wartezeit);
         QCOMPARE(w.g->textMatrix(5, 3), QString());
     }
 
@@ -559,15 +559,15 @@ private slots:
         fenster.resize(500, 400);
         fenster.show();
         fenster.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        QVERIFY(QTest::qWaitForWindowActive(&fenster, Wartezeit));
         g->setCurrentCell(1, 1);
         editor->setGeometry(g->zellRechteck(1, 1));
         editor->show();
         editor->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(editor), Wartezeit);
         g->folgtZelle(editor);
         editor->hide();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(g));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(g), Wartezeit);
         QSignalSpy tasten(g, &Raster::tasteGedrueckt);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
         QCOMPARE(tasten.count(), 1);

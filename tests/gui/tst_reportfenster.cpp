@@ -2,6 +2,7 @@
 #include "kind.h"
 #include "pdfausgabe.h"
 #include "testplattform.h"
+#include "warten.h"
 
 #include "core/database/module1.h"
 #include "core/report/berichtschreiben.h"
@@ -357,7 +358,7 @@ private slots:
         l.m.AlleSzenarien = true;
         Report r(l.m, l.h);
         r.show();
-        QVERIFY(QTest::qWaitForWindowActive(&r));
+        QVERIFY(QTest::qWaitForWindowActive(&r, Wartezeit));
         // The full report is shown; the user goes to a detail window and comes back.
         kind<Raster>(r, "AllScnErgebnis")->hide();
         kind<QPlainTextEdit>(r, "Bericht")->show();
@@ -365,11 +366,11 @@ private slots:
         QWidget detail;
         detail.show();
         detail.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&detail));
+        QVERIFY(QTest::qWaitForWindowActive(&detail, Wartezeit));
         QVERIFY(!l.m.GesamttabelleAn);
         r.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&r));
-        QTRY_VERIFY(l.m.GesamttabelleAn);
+        QVERIFY(QTest::qWaitForWindowActive(&r, Wartezeit));
+        QTRY_VERIFY_WITH_TIMEOUT(l.m.GesamttabelleAn, Wartezeit);
         QVERIFY(sichtbar(kind<Raster>(r, "AllScnErgebnis")));
         QVERIFY(!sichtbar(kind<QPlainTextEdit>(r, "Bericht")));
     }

@@ -6,6 +6,7 @@
 #include "rollen.h"
 #include "testdaten.h"
 #include "testplattform.h"
+#include "warten.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -459,7 +460,7 @@ void TstSubstanzeditor::suchmarkenSofortAufDemSchirm() {
     TestPlattform::Installiert p;
     Fenster w(QStringLiteral("drei.tab"));
     QVERIFY(w.geladen);
-    QVERIFY(QTest::qWaitForWindowActive(w.f.get()));
+    QVERIFY(QTest::qWaitForWindowActive(w.f.get(), Wartezeit));
     w.bearbeite(0);
     Raster *g = w.raster();
     // The grid just shown has been painted before the user searches.
@@ -550,7 +551,7 @@ void TstSubstanzeditor::editorUeberstehtRollen() {
     TestPlattform::Installiert p;
     Fenster w(QString(), false, datenbankMit(2, 40));
     QVERIFY(w.geladen);
-    QVERIFY(QTest::qWaitForWindowActive(w.f.get()));
+    QVERIFY(QTest::qWaitForWindowActive(w.f.get(), Wartezeit));
     w.bearbeite(0);
     Raster *g = w.raster();
     auto *e = kind<QLineEdit>(*w.f, "EingabeSchadstoff");
@@ -559,7 +560,7 @@ void TstSubstanzeditor::editorUeberstehtRollen() {
     w.klicke(2, spalte);
     QVERIFY(editor->isVisible());
     if (spalte == 5) {
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(e));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(e), Wartezeit);
         QTest::keyClick(e, Qt::Key_9);
         QCOMPARE(e->text(), QStringLiteral("9"));
     }
@@ -588,7 +589,7 @@ void TstSubstanzeditor::editorUeberstehtRollen() {
         QCOMPARE(w.zelle(2, 4), QStringLiteral("STMR-P"));
     } else if (wie != QLatin1String("enter")) {
         QCOMPARE(e->text(), wie == QLatin1String("digit") ? QStringLiteral("95") : QStringLiteral("9"));
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(e));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(e), Wartezeit);
         if (wie == QLatin1String("back"))
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -727,7 +728,7 @@ void TstSubstanzeditor::namensfeldKlick() {
     QLineEdit *name = kind<QLineEdit>(*w.f, "Schadstoffname");
     name->deselect();
     QTest::mouseClick(name, Qt::LeftButton, {}, name->rect().center());
-    QTRY_COMPARE(name->selectedText(), QStringLiteral("Alpha"));
+    QTRY_COMPARE_WITH_TIMEOUT(name->selectedText(), QStringLiteral("Alpha"), Wartezeit);
 }
 
 void TstSubstanzeditor::artenFuerAusgewaehlteZeilen_data() {
@@ -819,11 +820,11 @@ void TstSubstanzeditor::werteditorEnter() {
     TestPlattform::Installiert p;
     Fenster w(QStringLiteral("drei.tab"));
     QVERIFY(w.geladen);
-    QVERIFY(QTest::qWaitForWindowActive(w.f.get()));
+    QVERIFY(QTest::qWaitForWindowActive(w.f.get(), Wartezeit));
     w.bearbeite(0);
     QLineEdit *e = kind<QLineEdit>(*w.f, "EingabeSchadstoff");
     w.klicke(zeile, 5);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(e));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(e), Wartezeit);
     QTest::keyClicks(e, QStringLiteral("42"));
     QTest::keyClick(e, Qt::Key_Return);
     QCOMPARE(w.zelle(zeile, 5), QStringLiteral("42"));

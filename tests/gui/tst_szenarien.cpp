@@ -9,6 +9,7 @@
 #include "kind.h"
 #include "testdaten.h"
 #include "testplattform.h"
+#include "warten.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -621,14 +622,14 @@ private slots:
         Fenster f(Gamma);
         kind<QPushButton>(*f, "Optimierung2")->click();
         Report *r = f.report();
-        QVERIFY(QTest::qWaitForWindowActive(r));
+        QVERIFY(QTest::qWaitForWindowActive(r, Wartezeit));
         kind<QPushButton>(*r, "Command3")->click();
         f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.h.get()));
+        QVERIFY(QTest::qWaitForWindowActive(f.h.get(), Wartezeit));
         r->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(r));
+        QVERIFY(QTest::qWaitForWindowActive(r, Wartezeit));
         // Coming back gives the whole table view, its caption and buttons included.
-        QTRY_VERIFY(f.m.GesamttabelleAn);
+        QTRY_VERIFY_WITH_TIMEOUT(f.m.GesamttabelleAn, Wartezeit);
         QVERIFY(!kind<Raster>(*r, "AllScnErgebnis")->isHidden());
         QVERIFY(kind<QPlainTextEdit>(*r, "Bericht")->isHidden());
         QCOMPARE(kind<QPushButton>(*r, "Command3")->text(), QStringLiteral("Open Full Report File"));
@@ -671,14 +672,14 @@ private slots:
         details(1)->click();
         ReportSingle *d = f.detail(2);
         QVERIFY(d && d->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(d));
+        QVERIFY(QTest::qWaitForWindowExposed(d, Wartezeit));
         d->showMinimized();
-        QTRY_VERIFY(d->isMinimized());
+        QTRY_VERIFY_WITH_TIMEOUT(d->isMinimized(), Wartezeit);
         details(1)->click();
         QCOMPARE(f.detail(2), d);
-        QTRY_VERIFY(!d->isMinimized());
+        QTRY_VERIFY_WITH_TIMEOUT(!d->isMinimized(), Wartezeit);
         QVERIFY(d->isVisible());
-        QTRY_COMPARE(QApplication::activeWindow(), d);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), d, Wartezeit);
     }
 
     void vollberichtOhneBetrachter() {
@@ -866,7 +867,7 @@ private slots:
         QVERIFY(!zweites->isVisible() && !neu->isVisible() && !r->isVisible());
         QCOMPARE(inhalt(reportTxt()), QByteArray(" \r\n"));
         // Closed windows are gone, and the next scenario run makes a new report window.
-        QTRY_VERIFY(zweitesNoch.isNull() && neuNoch.isNull() && f.report() == nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(zweitesNoch.isNull() && neuNoch.isNull() && f.report() == nullptr, Wartezeit);
     }
 
     void detailfensterUeberlebenDasBerichtsfenster() {
@@ -880,7 +881,7 @@ private slots:
         const QPointer<ReportSingle> eins = f.detail(1), sechs = f.detail(6);
         QVERIFY(eins && eins->isVisible() && sechs && sechs->isVisible());
         f.report()->close();
-        QTRY_VERIFY(f.report() == nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(f.report() == nullptr, Wartezeit);
         QVERIFY(eins && eins->isVisible() && sechs && sechs->isVisible());
 
         kind<QPushButton>(*f, "Optimierung2")->click();
@@ -892,7 +893,7 @@ private slots:
             offen += qobject_cast<ReportSingle *>(w) && w->isVisible();
         QCOMPARE(offen, 2);
         kind<QPushButton>(*f.report(), "Fertig")->click();
-        QTRY_VERIFY(eins.isNull() && sechs.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(eins.isNull() && sechs.isNull(), Wartezeit);
     }
 
     void detailfensterAnsichten() {
