@@ -503,6 +503,21 @@ private slots:
         // A field after the last residue would be read into it (0.03 and 7 as 0.037); a trailing TAB is fine.
         QTest::newRow("Feld zu viel") << "lange_zeile.tab" << 3
                                       << "the record has 14 fields, but the header announces 13";
+        // Numbers whose magnitude rounds past the largest double.
+        const QString bereich = " lies beyond the range of numbers the program can hold (at most "
+                                "1.7976931348623157E+308 in magnitude).";
+        QTest::newRow("Exponent riesig") << "exponent_riesig.tab" << 2
+                                         << "line 2: the value of substance \"Alpha\" (field 11): "
+                                            "\"1e9223372036854775807\"" +
+                                                bereich;
+        QTest::newRow("400 Ziffern") << "zahl_400_ziffern.tab" << 3
+                                     << "line 3: the CP (%) (field 5): \"" + QString(60, '9') + "\xE2\x80\xA6\"" +
+                                            bereich;
+        QTest::newRow("minus 1e400") << "zahl_minus_1e400.tab" << 2
+                                     << "line 2: the DM(%) (field 7): \"-1e400\"" + bereich;
+        QTest::newRow("Art 1e400") << "art_1e400.tab" << 2
+                                   << "line 2: the kind of the value of substance \"Beta\" (field 12): \"1e400\"" +
+                                          bereich;
     }
     void lesefehler() {
         QFETCH(QString, name);
@@ -657,15 +672,15 @@ private slots:
         }
     }
 
-    /// An exponent at the limits of a 64-bit integer gives the largest double or 0, and the file saves and
-    /// reads back to the same values.
+    /// The largest double reads exactly, an exponent at the lower limit of a 64-bit integer gives 0, and the
+    /// file saves and reads back to the same values.
     void riesigerExponent() {
         Module1 m;
-        QVERIFY(!lade_Futtermitteldatei(m, fixture("exponent_riesig.tab")));
+        QVERIFY(!lade_Futtermitteldatei(m, fixture("exponent_grenzen.tab")));
         QCOMPARE(m.Werte(3, 1), DBL_MAX);
         QCOMPARE(m.Werte(4, 1), 0.0);
         QCOMPARE(m.Werte(3, 2), -DBL_MAX);
-        QCOMPARE(m.Werte(4, 2), DBL_MAX);
+        QCOMPARE(m.Werte(4, 2), 0.0);
         QTemporaryDir dir;
         const fs::path datei = fs::path(dir.path().toStdString()) / "feedstuff.tab";
         QVERIFY(!schreibe_Futtermitteldatei(m, datei, ','));

@@ -29,8 +29,8 @@ std::string Katalog::zahltext(double wert, char trenner) {
     return formatAllgemein(wert, trenner) + " ";
 }
 
-double Katalog::zellwert(const std::string &text) {
-    return zahl(text);
+std::optional<double> Katalog::zellwert(const std::string &text) {
+    return zahlImBereich(text);
 }
 
 Katalog::Katalog(const Module1 &m, char trenner) {
@@ -86,23 +86,25 @@ std::vector<Katalogzelle> Katalog::uebernehmen(Module1 &m) {
         m.Crop(u) = z[Katalogspalte::Crop];
         m.Commodity(u) = z[Katalogspalte::Commodity];
         m.IFN(u) = ohneBlankAmEnde(z[Katalogspalte::IFN]);
-        const double cp = zellwert(z[Katalogspalte::CP]);
-        const double cl = zellwert(z[Katalogspalte::CL]);
-        m.Werte(2, u) = cp;
-        m.Werte(1, u) = cl;
-        if (cp + cl > 100) {
+        // A number beyond the range of a double fails its column's check and is stored as 0: it never
+        // reaches the tables.
+        const auto cp = zellwert(z[Katalogspalte::CP]);
+        const auto cl = zellwert(z[Katalogspalte::CL]);
+        m.Werte(2, u) = cp.value_or(0.0);
+        m.Werte(1, u) = cl.value_or(0.0);
+        if (!cp || !cl || *cp + *cl > 100) {
             fehler.push_back({i, Katalogspalte::CP});
             fehler.push_back({i, Katalogspalte::CL});
         }
-        const double dm = zellwert(z[Katalogspalte::DM]);
-        m.Trockenmasse(u) = dm;
-        pruefe(dm > 100, i, Katalogspalte::DM);
-        const double karpfen = zellwert(z[Katalogspalte::Karpfen]);
-        m.Maximalgehalt(u, 0) = karpfen;
-        pruefe(karpfen > 100, i, Katalogspalte::Karpfen);
-        const double forelle = zellwert(z[Katalogspalte::Forelle]);
-        m.Maximalgehalt(u, 1) = forelle;
-        pruefe(forelle > 100, i, Katalogspalte::Forelle);
+        const auto dm = zellwert(z[Katalogspalte::DM]);
+        m.Trockenmasse(u) = dm.value_or(0.0);
+        pruefe(!dm || *dm > 100, i, Katalogspalte::DM);
+        const auto karpfen = zellwert(z[Katalogspalte::Karpfen]);
+        m.Maximalgehalt(u, 0) = karpfen.value_or(0.0);
+        pruefe(!karpfen || *karpfen > 100, i, Katalogspalte::Karpfen);
+        const auto forelle = zellwert(z[Katalogspalte::Forelle]);
+        m.Maximalgehalt(u, 1) = forelle.value_or(0.0);
+        pruefe(!forelle || *forelle > 100, i, Katalogspalte::Forelle);
     }
 
     // The residue values and value kinds follow their records to the records' new indices. Rows that were

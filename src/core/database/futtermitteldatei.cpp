@@ -20,6 +20,9 @@ namespace {
 
 constexpr const char *Kopftitel =
     "Category\tCrop\tCommodity\tIFN Code\tCP (%)\tCL (%)\tDM(%)\tmax carp(%)\tmax trout (%)";
+/// The nine titles, for messages about a field.
+constexpr const char *Feldtitel[] = {"Category", "Crop",  "Commodity",   "IFN Code",     "CP (%)",
+                                     "CL (%)",   "DM(%)", "max carp(%)", "max trout (%)"};
 
 /// A feed database as read from its file, before it is taken into the program tables: a read that fails
 /// half-way must leave the tables as they were.
@@ -61,6 +64,11 @@ Dateifehler zuWenigFelder(const fs::path &datei, int zeile, std::string_view tex
     return Dateifehler{datei, zeile,
                        "the record has " + std::to_string(felder) + " fields, but the header announces " +
                            std::to_string(erwartet) + "."};
+}
+
+/// A number field whose magnitude rounds past the largest double: `was` names it.
+Dateifehler zuGrosseZahl(const fs::path &datei, int zeile, const std::string &was, std::string_view text) {
+    return Dateifehler{datei, zeile, was + ": " + ausserhalbDesZahlbereichs(vonCp1252(text))};
 }
 
 Dateiergebnis zerlegeDatenbank(const fs::path &datei, std::string_view inhalt, Datenbank &db) {
@@ -113,6 +121,17 @@ Dateiergebnis zerlegeDatenbank(const fs::path &datei, std::string_view inhalt, D
             t.remove_prefix(pos + 1);
             return true;
         };
+        // Reads the number `text` into `z`; false, with the error naming the field as `was()` does, when its
+        // magnitude lies beyond the range of a double.
+        Dateiergebnis fehler;
+        auto zahlAus = [&](std::string_view text, double &z, auto &&was) {
+            if (const auto wert = zahlImBereich(text)) {
+                z = *wert;
+                return true;
+            }
+            fehler = zuGrosseZahl(datei, zeilennummer, was(), text);
+            return false;
+        };
         auto &satz = db.saetze[i];
         std::string *texte[] = {&satz.kategorie, &satz.crop, &satz.commodity, &satz.ifn};
         for (auto *text : texte) {
@@ -121,25 +140,38 @@ Dateiergebnis zerlegeDatenbank(const fs::path &datei, std::string_view inhalt, D
             *text = vonCp1252(textdatei::ohneBlanks(textdatei::dateitext(feld)));
         }
         double *zahlen[] = {&satz.cp, &satz.cl, &satz.trockenmasse, &satz.maxKarpfen, &satz.maxForelle};
-        for (auto *z : zahlen) {
+        for (std::size_t k = 0; k < 5; ++k) {
             if (!nimm())
                 return zuWenigFelder(datei, zeilennummer, zeile, felder);
-            *z = zahl(feld);
+            if (!zahlAus(feld, *zahlen[k], [&] {
+                    return "the " + std::string(Feldtitel[k + 4]) + " (field " + std::to_string(k + 5) + ")";
+                }))
+                return fehler;
         }
         for (std::size_t j = 0; j < s; ++j) {
             if (!nimm())
                 return zuWenigFelder(datei, zeilennummer, zeile, felder);
-            const double art = std::nearbyint(zahl(feld));
+            auto stoff = [&](const char *was, std::size_t feldnummer) {
+                return [&db, j, was, feldnummer] {
+                    return std::string(was) + " of substance \"" + zitat(db.namen[j]) + "\" (field " +
+                           std::to_string(feldnummer) + ")";
+                };
+            };
+            const auto artFeld = stoff("the kind of the value", 10 + 2 * j);
+            double gelesen = 0.0;
+            if (!zahlAus(feld, gelesen, artFeld))
+                return fehler;
+            const double art = std::nearbyint(gelesen);
             if (!(art >= -32768.0 && art <= 32767.0))
                 return Dateifehler{datei, zeilennummer,
-                                   "the kind of the value of substance \"" + zitat(db.namen[j]) + "\" (field " +
-                                       std::to_string(10 + 2 * j) + ") reads " + formatAllgemein(art, '.') +
+                                   artFeld() + " reads " + formatAllgemein(art, '.') +
                                        ", outside the range -32768 to 32767."};
             db.arten[i * s + j] = static_cast<std::int16_t>(art);
             if (j + 1 < s) {
                 if (!nimm())
                     return zuWenigFelder(datei, zeilennummer, zeile, felder);
-                db.rueckstand[i * s + j] = zahl(feld);
+                if (!zahlAus(feld, db.rueckstand[i * s + j], stoff("the value", 11 + 2 * j)))
+                    return fehler;
             } else {
                 // The last residue is the rest of the line: a line written by the sort ends with a TAB. A
                 // further field would otherwise be read into this residue (0.03, TAB, 7 gives 0.037), so a line
@@ -150,7 +182,8 @@ Dateiergebnis zerlegeDatenbank(const fs::path &datei, std::string_view inhalt, D
                                        "the record has " +
                                            std::to_string(std::count(zeile.begin(), zeile.end(), '\t') + 1) +
                                            " fields, but the header announces " + std::to_string(felder) + "."};
-                db.rueckstand[i * s + j] = zahl(t.substr(0, tab));
+                if (!zahlAus(t.substr(0, tab), db.rueckstand[i * s + j], stoff("the value", 11 + 2 * j)))
+                    return fehler;
             }
         }
     }
