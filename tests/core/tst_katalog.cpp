@@ -364,6 +364,32 @@ private slots:
         QCOMPARE(akzent, std::string("Caf"));
     }
 
+    /// Typing on the grid fills a text cell up to 1000 characters (an accented letter counts as one), and
+    /// no further; number cells have no such limit.
+    void textlaenge_data() {
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<bool>("angehaengt");
+        QTest::newRow("crop, 999") << 1 << QString(999, 'c') << true;
+        QTest::newRow("crop, 1000") << 1 << QString(1000, 'c') << false;
+        QTest::newRow("category, 999 with accents") << 0 << QString(999, QChar(0xE9)) << true;
+        QTest::newRow("commodity, 1000 with accents") << 2 << QString(1000, QChar(0xE9)) << false;
+        QTest::newRow("IFN code, 999 and blank") << 3 << QString(999, '4') + " " << false;
+        QTest::newRow("IFN code, 998 and blank") << 3 << QString(998, '4') + " " << true;
+        QTest::newRow("DM, 1000") << 6 << QString(1000, '9') << true;
+    }
+    void textlaenge() {
+        QFETCH(int, spalte);
+        QFETCH(QString, vorher);
+        QFETCH(bool, angehaengt);
+        std::string text = vorher.toStdString();
+        if (spalte < 3)
+            QCOMPARE(zeichenAufZelle(text, spalte, U'7'), angehaengt);
+        else
+            QCOMPARE(tasteAufZelle(text, spalte, '7') == Tastenwirkung::geaendert, angehaengt);
+        QCOMPARE(QString::fromStdString(text), angehaengt ? vorher + "7" : vorher);
+    }
+
     void filter() {
         QCOMPARE(eingabefilter(4, U'7'), Eingabefilter::durchlassen);
         QCOMPARE(eingabefilter(8, U'.'), Eingabefilter::durchlassen);

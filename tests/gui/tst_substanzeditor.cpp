@@ -146,6 +146,7 @@ private slots:
     void wiederherstellenImEditor();
     void listeNimmtImEditorNichts();
     void namensfeldKlick();
+    void namensfeldHoechstens1000Zeichen();
     void wertAusserhalbDesBereichs();
     void artenFuerAusgewaehlteZeilen_data();
     void artenFuerAusgewaehlteZeilen();
@@ -600,6 +601,24 @@ void TstSubstanzeditor::namensfeldKlick() {
     name->deselect();
     QTest::mouseClick(name, Qt::LeftButton, {}, name->rect().center());
     QTRY_COMPARE(name->selectedText(), QStringLiteral("Alpha"));
+}
+
+/// The name box takes at most 1000 characters, typed or pasted, so that a name is never one the file reader
+/// refuses.
+void TstSubstanzeditor::namensfeldHoechstens1000Zeichen() {
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"));
+    QVERIFY(w.geladen);
+    kind<QPushButton>(*w.f, "Add")->click();
+    QLineEdit *name = kind<QLineEdit>(*w.f, "Schadstoffname");
+    name->selectAll();
+    QApplication::clipboard()->setText(QString(1500, 'n'));
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(name->text(), QString(1000, 'n'));
+    QTest::keyClick(name, Qt::Key_X);
+    QCOMPARE(name->text(), QString(1000, 'n'));
+    kind<QPushButton>(*w.f, "Ende")->click();
+    QCOMPARE(w.m.Schadstoffnamen.back(), std::string(1000, 'n'));
 }
 
 /// A residue value beyond the range of numbers never reaches the tables: Done and "&save" refuse it with a

@@ -23,6 +23,18 @@ std::string ohneBlankAmEnde(const std::string &s) {
     return ende == std::string::npos ? std::string() : s.substr(0, ende + 1);
 }
 
+/// Whether a character may be appended to the text of a cell of column `spalte`: a text column (0 to 3)
+/// holds at most `MaxTextlaenge` characters.
+bool platzFuerZeichen(const std::string &text, int spalte) {
+    if (spalte > Katalogspalte::IFN)
+        return true;
+    std::size_t zeichen = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++zeichen;
+    return zeichen < static_cast<std::size_t>(MaxTextlaenge);
+}
+
 } // namespace
 
 std::string Katalog::zahltext(double wert, char trenner) {
@@ -153,10 +165,14 @@ Tastenwirkung tasteAufZelle(std::string &text, int spalte, int tastencode) {
         break;
     }
     if (tastencode >= Taste::Null && tastencode <= Taste::Null + 9) {
+        if (!platzFuerZeichen(text, spalte))
+            return Tastenwirkung::keine;
         text += static_cast<char>(tastencode);
         return Tastenwirkung::geaendert;
     }
     if (tastencode >= Taste::NumNull && tastencode <= Taste::NumNull + 9) {
+        if (!platzFuerZeichen(text, spalte))
+            return Tastenwirkung::keine;
         text += static_cast<char>('0' + (tastencode - Taste::NumNull));
         return Tastenwirkung::geaendert;
     }
@@ -167,6 +183,8 @@ bool zeichenAufZelle(std::string &text, int spalte, char32_t zeichen) {
     if (spalte < Katalogspalte::Kategorie || spalte > Katalogspalte::Commodity)
         return false;
     if (zeichen >= 32 && zeichen <= 122) {
+        if (!platzFuerZeichen(text, spalte))
+            return false;
         text += static_cast<char>(zeichen);
         return true;
     }

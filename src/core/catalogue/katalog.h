@@ -106,10 +106,11 @@ enum class Tastenwirkung { keine, geaendert, abbrechen };
 
 /// A key down on the grid, by key code: Delete empties any cell; in columns 3 to 8 the decimal keys append
 /// ".", digits append their digit, Backspace removes the last character and Esc asks to close the window.
+/// A text column takes no character past `MaxTextlaenge`.
 Tastenwirkung tasteAufZelle(std::string &text, int spalte, int tastencode);
 
 /// A character typed on the grid: in columns 0 to 2 the characters 32 to 122 are appended and Backspace (8)
-/// removes the last character. True when the text changed.
+/// removes the last character; no character past `MaxTextlaenge`. True when the text changed.
 bool zeichenAufZelle(std::string &text, int spalte, char32_t zeichen);
 
 /// How the cell editor treats a typed character.

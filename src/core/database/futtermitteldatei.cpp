@@ -66,6 +66,13 @@ Dateifehler zuWenigFelder(const fs::path &datei, int zeile, std::string_view tex
                            std::to_string(erwartet) + "."};
 }
 
+/// A text of the file longer than the program takes: `was` names it, `text` is its content as in the file.
+Dateifehler zuLangerText(const fs::path &datei, int zeile, const std::string &was, std::string_view text) {
+    return Dateifehler{datei, zeile,
+                       was + ", \"" + zitat(vonCp1252(text)) + "\", has " + std::to_string(text.size()) +
+                           " characters; a text may have at most " + std::to_string(MaxTextlaenge) + "."};
+}
+
 /// A number field whose magnitude rounds past the largest double: `was` names it.
 Dateifehler zuGrosseZahl(const fs::path &datei, int zeile, const std::string &was, std::string_view text) {
     return Dateifehler{datei, zeile, was + ": " + ausserhalbDesZahlbereichs(vonCp1252(text))};
@@ -76,20 +83,33 @@ Dateiergebnis zerlegeDatenbank(const fs::path &datei, std::string_view inhalt, D
     if (zeilen.empty())
         return Dateifehler{datei, 1, "the header line is missing (the file is empty)."};
 
-    // The header: nine titles, then a "ResidueInputValue" field and a name per substance.
+    // The header: nine titles, then a "ResidueInputValue" field and a name per substance. The header has no
+    // length limit, each name has one (the file's characters are single bytes).
     std::string_view t = zeilen[0];
     for (int k = 0; k < 9; ++k)
         hinterTab(t);
+    auto nimmName = [&](std::string_view name) -> Dateiergebnis {
+        if (name.size() > static_cast<std::size_t>(MaxTextlaenge))
+            return zuLangerText(datei, 1,
+                                "the name of substance " + std::to_string(db.namen.size() + 1) + " (field " +
+                                    std::to_string(11 + 2 * db.namen.size()) + ")",
+                                name);
+        db.namen.push_back(vonCp1252(textdatei::dateitext(name)));
+        return std::nullopt;
+    };
     while (hinterTab(t)) {
         const auto pos = t.find('\t');
         if (pos != std::string_view::npos) {
-            db.namen.push_back(vonCp1252(textdatei::dateitext(t.substr(0, pos))));
+            if (auto fehler = nimmName(t.substr(0, pos)))
+                return fehler;
             t.remove_prefix(pos + 1);
         }
         if (db.namen.size() > static_cast<std::size_t>(MaxSchadstoffe))
             break;
     }
-    db.namen.push_back(vonCp1252(textdatei::dateitext(t)));
+    if (db.namen.size() <= static_cast<std::size_t>(MaxSchadstoffe))
+        if (auto fehler = nimmName(t))
+            return fehler;
     if (db.namen.size() > static_cast<std::size_t>(MaxSchadstoffe))
         return Dateifehler{datei, 1,
                            "the header names more than " + std::to_string(MaxSchadstoffe) +
@@ -134,10 +154,16 @@ Dateiergebnis zerlegeDatenbank(const fs::path &datei, std::string_view inhalt, D
         };
         auto &satz = db.saetze[i];
         std::string *texte[] = {&satz.kategorie, &satz.crop, &satz.commodity, &satz.ifn};
-        for (auto *text : texte) {
+        for (std::size_t k = 0; k < 4; ++k) {
             if (!nimm())
                 return zuWenigFelder(datei, zeilennummer, zeile, felder);
-            *text = vonCp1252(textdatei::ohneBlanks(textdatei::dateitext(feld)));
+            const std::string roh = textdatei::dateitext(feld);
+            const std::string_view text = textdatei::ohneBlanks(roh);
+            if (text.size() > static_cast<std::size_t>(MaxTextlaenge))
+                return zuLangerText(datei, zeilennummer,
+                                    "the " + std::string(Feldtitel[k]) + " (field " + std::to_string(k + 1) + ")",
+                                    text);
+            *texte[k] = vonCp1252(text);
         }
         double *zahlen[] = {&satz.cp, &satz.cl, &satz.trockenmasse, &satz.maxKarpfen, &satz.maxForelle};
         for (std::size_t k = 0; k < 5; ++k) {

@@ -314,6 +314,7 @@ void Hauptform::baueSteuerelemente() {
     Schadstoffname = new QLineEdit(flaeche);
     Schadstoffname->setObjectName(QStringLiteral("Schadstoffname"));
     setzen(Schadstoffname, 5160, 45, 3000, 345);
+    Schadstoffname->setMaxLength(MaxTextlaenge);
     Schadstoffname->hide();
     Suche = new QLineEdit(QStringLiteral("Search..."), flaeche);
     Suche->setObjectName(QStringLiteral("Suche"));
