@@ -637,6 +637,9 @@ void TstSubstanzeditor::wertAusserhalbDesBereichs() {
     QApplication::clipboard()->setText(QStringLiteral("1e400\r\n") + QString(400, '9') + QStringLiteral("\r\n"));
     QTest::keyClick(kind<QLineEdit>(*w.f, "EingabeSchadstoff"), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(w.zelle(4, 5), QStringLiteral("1e400"));
+    // The value editor, open on another row, would write into the refused row once that is current.
+    w.klicke(6, 5);
+    QVERIFY(kind<QLineEdit>(*w.f, "EingabeSchadstoff")->isVisible());
     Raster *g = w.raster();
     const QString bereich = QStringLiteral(" lies beyond the range of numbers the program can hold (at most "
                                            "1.7976931348623157E+308 in magnitude).");
@@ -648,6 +651,7 @@ void TstSubstanzeditor::wertAusserhalbDesBereichs() {
     QCOMPARE(kind<QPushButton>(*w.f, "Ende")->text(), QStringLiteral("Done"));
     QCOMPARE(g->row(), 4);
     QCOMPARE(g->col(), 5);
+    QVERIFY(!kind<QLineEdit>(*w.f, "EingabeSchadstoff")->isVisible());
     kind<QAction>(*w.f, "save")->trigger();
     QCOMPARE(p->infos.size(), 2);
     QCOMPARE(kind<QPushButton>(*w.f, "Ende")->text(), QStringLiteral("Done"));

@@ -262,8 +262,11 @@ bool Hauptform::uebernehme_Werte() {
     std::vector<std::string> texte;
     for (int r = 1; r < schadstoffwerte->rows(); ++r)
         texte.push_back(schadstoffwerte->textMatrix(r, SpalteWert).toStdString());
-    // A value beyond the range of numbers is refused: the editor stays open on its row.
+    // A value beyond the range of numbers is refused: the editor stays open on its row. An in-cell editor left
+    // open over another cell would write into that row.
     if (const int zeile = wertAusserhalbDesBereichs(texte)) {
+        ArtSchadstoffwertCombo->hide();
+        EingabeSchadstoff->hide();
         schadstoffwerte->setCurrentCell(zeile, SpalteWert);
         Plattform::aktuell().info(
             QString::fromStdString(meldungWertAusserhalb(m_m, zeile, texte[static_cast<std::size_t>(zeile - 1)])),
