@@ -237,7 +237,7 @@ constexpr long long Exponentgrenze = 1'000'000'000;
     return {negativ ? -wert : wert, zuGross};
 }
 
-Gelesen lies(std::string_view text) {
+[[gnu::always_inline]] inline Gelesen lies(std::string_view text) {
     // A single digit is the commonest field of the feed database: every kind code and many residues.
     if (text.size() == 1 && text[0] >= '0' && text[0] <= '9')
         return {static_cast<double>(text[0] - '0')};

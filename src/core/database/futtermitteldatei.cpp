@@ -73,9 +73,22 @@ Dateifehler zuLangerText(const fs::path &datei, int zeile, const std::string &wa
                            " characters; a text may have at most " + std::to_string(MaxTextlaenge) + "."};
 }
 
+/// Reads the number `text` into `z`; false when its magnitude lies beyond the range of a double.
+inline bool liesZahl(std::string_view text, double &z) {
+    const auto wert = zahlImBereich(text);
+    z = wert.value_or(0.0);
+    return wert.has_value();
+}
+
 /// A number field whose magnitude rounds past the largest double: `was` names it.
-Dateifehler zuGrosseZahl(const fs::path &datei, int zeile, const std::string &was, std::string_view text) {
+[[gnu::cold]] Dateifehler zuGrosseZahl(const fs::path &datei, int zeile, const std::string &was,
+                                       std::string_view text) {
     return Dateifehler{datei, zeile, was + ": " + ausserhalbDesZahlbereichs(vonCp1252(text))};
+}
+
+/// How a message names a field of substance `name`: "the value of substance \"Beta\" (field 13)".
+[[gnu::cold]] std::string stoffFeld(const char *was, const std::string &name, std::size_t feld) {
+    return std::string(was) + " of substance \"" + zitat(name) + "\" (field " + std::to_string(feld) + ")";
 }
 
 Dateiergebnis zerlegeDatenbank(const fs::path &datei, std::string_view inhalt, Datenbank &db) {
@@ -141,17 +154,6 @@ Dateiergebnis zerlegeDatenbank(const fs::path &datei, std::string_view inhalt, D
             t.remove_prefix(pos + 1);
             return true;
         };
-        // Reads the number `text` into `z`; false, with the error naming the field as `was()` does, when its
-        // magnitude lies beyond the range of a double.
-        Dateiergebnis fehler;
-        auto zahlAus = [&](std::string_view text, double &z, auto &&was) {
-            if (const auto wert = zahlImBereich(text)) {
-                z = *wert;
-                return true;
-            }
-            fehler = zuGrosseZahl(datei, zeilennummer, was(), text);
-            return false;
-        };
         auto &satz = db.saetze[i];
         std::string *texte[] = {&satz.kategorie, &satz.crop, &satz.commodity, &satz.ifn};
         for (std::size_t k = 0; k < 4; ++k) {
@@ -169,35 +171,27 @@ Dateiergebnis zerlegeDatenbank(const fs::path &datei, std::string_view inhalt, D
         for (std::size_t k = 0; k < 5; ++k) {
             if (!nimm())
                 return zuWenigFelder(datei, zeilennummer, zeile, felder);
-            if (!zahlAus(feld, *zahlen[k], [&] {
-                    return "the " + std::string(Feldtitel[k + 4]) + " (field " + std::to_string(k + 5) + ")";
-                }))
-                return fehler;
+            if (!liesZahl(feld, *zahlen[k]))
+                return zuGrosseZahl(datei, zeilennummer,
+                                    "the " + std::string(Feldtitel[k + 4]) + " (field " + std::to_string(k + 5) + ")",
+                                    feld);
         }
         for (std::size_t j = 0; j < s; ++j) {
             if (!nimm())
                 return zuWenigFelder(datei, zeilennummer, zeile, felder);
-            auto stoff = [&](const char *was, std::size_t feldnummer) {
-                return [&db, j, was, feldnummer] {
-                    return std::string(was) + " of substance \"" + zitat(db.namen[j]) + "\" (field " +
-                           std::to_string(feldnummer) + ")";
-                };
-            };
-            const auto artFeld = stoff("the kind of the value", 10 + 2 * j);
             double gelesen = 0.0;
-            if (!zahlAus(feld, gelesen, artFeld))
-                return fehler;
+            if (!liesZahl(feld, gelesen))
+                return zuGrosseZahl(datei, zeilennummer, stoffFeld("the kind of the value", db.namen[j], 10 + 2 * j),
+                                    feld);
             const double art = std::nearbyint(gelesen);
             if (!(art >= -32768.0 && art <= 32767.0))
                 return Dateifehler{datei, zeilennummer,
-                                   artFeld() + " reads " + formatAllgemein(art, '.') +
-                                       ", outside the range -32768 to 32767."};
+                                   stoffFeld("the kind of the value", db.namen[j], 10 + 2 * j) + " reads " +
+                                       formatAllgemein(art, '.') + ", outside the range -32768 to 32767."};
             db.arten[i * s + j] = static_cast<std::int16_t>(art);
             if (j + 1 < s) {
                 if (!nimm())
                     return zuWenigFelder(datei, zeilennummer, zeile, felder);
-                if (!zahlAus(feld, db.rueckstand[i * s + j], stoff("the value", 11 + 2 * j)))
-                    return fehler;
             } else {
                 // The last residue is the rest of the line: a line written by the sort ends with a TAB. A
                 // further field would otherwise be read into this residue (0.03, TAB, 7 gives 0.037), so a line
@@ -208,9 +202,10 @@ Dateiergebnis zerlegeDatenbank(const fs::path &datei, std::string_view inhalt, D
                                        "the record has " +
                                            std::to_string(std::count(zeile.begin(), zeile.end(), '\t') + 1) +
                                            " fields, but the header announces " + std::to_string(felder) + "."};
-                if (!zahlAus(t.substr(0, tab), db.rueckstand[i * s + j], stoff("the value", 11 + 2 * j)))
-                    return fehler;
+                feld = t.substr(0, tab);
             }
+            if (!liesZahl(feld, db.rueckstand[i * s + j]))
+                return zuGrosseZahl(datei, zeilennummer, stoffFeld("the value", db.namen[j], 11 + 2 * j), feld);
         }
     }
     return std::nullopt;
