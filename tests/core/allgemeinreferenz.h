@@ -85,7 +85,7 @@ inline std::string formatAllgemein(double wert, char trenner) {
     if (std::fabs(wert) < 1e15 && wert == std::trunc(wert))
         return std::to_string(static_cast<long long>(wert));
     Ziffernform f = ziffernform(wert, 15);
-    if (zahl(auslegen(f, '.')) != wert)
+    if (zahlImBereich(auslegen(f, '.')) != wert)
         f = ziffernform(wert, 0);
     return auslegen(f, trenner);
 }

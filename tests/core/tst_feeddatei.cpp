@@ -503,6 +503,27 @@ private slots:
         // A field after the last residue would be read into it (0.03 and 7 as 0.037); a trailing TAB is fine.
         QTest::newRow("Feld zu viel") << "lange_zeile.tab" << 3
                                       << "the record has 14 fields, but the header announces 13";
+        // Texts of more than 1000 characters, and numbers whose magnitude rounds past the largest double.
+        const QString bereich = " lies beyond the range of numbers the program can hold (at most "
+                                "1.7976931348623157E+308 in magnitude).";
+        QTest::newRow("Name zu lang") << "name_zu_lang.tab" << 1
+                                      << "line 1: the name of substance 2 (field 13), \"" + QString(60, 'B') +
+                                             "\xE2\x80\xA6\", has 1001 characters; a text may have at most 1000.";
+        QTest::newRow("Text zu lang") << "text_zu_lang.tab" << 3
+                                      << "line 3: the Commodity (field 3), \"" + QString(60, 'c') +
+                                             "\xE2\x80\xA6\", has 1001 characters; a text may have at most 1000.";
+        QTest::newRow("Exponent riesig") << "exponent_riesig.tab" << 2
+                                         << "line 2: the value of substance \"Alpha\" (field 11): "
+                                            "\"1e9223372036854775807\"" +
+                                                bereich;
+        QTest::newRow("400 Ziffern") << "zahl_400_ziffern.tab" << 3
+                                     << "line 3: the CP (%) (field 5): \"" + QString(60, '9') + "\xE2\x80\xA6\"" +
+                                            bereich;
+        QTest::newRow("minus 1e400") << "zahl_minus_1e400.tab" << 2
+                                     << "line 2: the DM(%) (field 7): \"-1e400\"" + bereich;
+        QTest::newRow("Art 1e400") << "art_1e400.tab" << 2
+                                   << "line 2: the kind of the value of substance \"Beta\" (field 12): \"1e400\"" +
+                                          bereich;
     }
     void lesefehler() {
         QFETCH(QString, name);
@@ -657,15 +678,15 @@ private slots:
         }
     }
 
-    /// An exponent at the limits of a 64-bit integer gives the largest double or 0, and the file saves and
-    /// reads back to the same values.
+    /// The largest double reads exactly, an exponent at the lower limit of a 64-bit integer gives 0, and the
+    /// file saves and reads back to the same values.
     void riesigerExponent() {
         Module1 m;
-        QVERIFY(!lade_Futtermitteldatei(m, fixture("exponent_riesig.tab")));
+        QVERIFY(!lade_Futtermitteldatei(m, fixture("exponent_grenzen.tab")));
         QCOMPARE(m.Werte(3, 1), DBL_MAX);
         QCOMPARE(m.Werte(4, 1), 0.0);
         QCOMPARE(m.Werte(3, 2), -DBL_MAX);
-        QCOMPARE(m.Werte(4, 2), DBL_MAX);
+        QCOMPARE(m.Werte(4, 2), 0.0);
         QTemporaryDir dir;
         const fs::path datei = fs::path(dir.path().toStdString()) / "feedstuff.tab";
         QVERIFY(!schreibe_Futtermitteldatei(m, datei, ','));
@@ -702,23 +723,30 @@ private slots:
         QCOMPARE(zurueck.Schadstoffnamen[1], std::string("Be ta"));
     }
 
-    /// A name of any length is read in one pass, and a message quotes at most the start of it.
+    /// Texts of up to 1000 characters are read whole; a 5 MB name is refused in one pass, and the message
+    /// quotes at most the start of it.
     void riesigerName() {
-        const std::string name(5 * 1024 * 1024, 'N');
-        const std::string text = Kopf + "\tResidueInputValue\t" + name + "\r\nFat\ta\tb\tc\t1\t2\t3\t4\t5\t";
+        Module1 m;
+        QVERIFY(!lade_Futtermitteldatei(m, fixture("text_1000.tab")));
+        QCOMPARE(m.Schadstoffnamen[1], std::string(1000, 'B'));
+        QCOMPARE(m.Crop(1), std::string(1000, 'r'));
+        QCOMPARE(m.IFN(1), std::string(1000, '9'));
         QTemporaryDir dir;
         const fs::path datei = fs::path(dir.path().toStdString()) / "feedstuff.tab";
+        QVERIFY(!schreibe_Futtermitteldatei(m, datei, '.'));
+        Module1 zurueck;
+        QVERIFY(!lade_Futtermitteldatei(zurueck, datei));
+        vergleicheDatenbank(m, zurueck);
+
+        const std::string name(5 * 1024 * 1024, 'N');
         QElapsedTimer uhr;
         uhr.start();
-        schreibeDatei(datei, text + "1\t7\r\n");
-        Module1 m;
-        QVERIFY(!lade_Futtermitteldatei(m, datei));
-        QCOMPARE(m.Schadstoffnamen, std::vector<std::string>{name});
-        schreibeDatei(datei, text + "40000\t7\r\n");
+        schreibeDatei(datei, Kopf + "\tResidueInputValue\t" + name + "\r\nFat\ta\tb\tc\t1\t2\t3\t4\t5\t1\t7\r\n");
         const auto fehler = lade_Futtermitteldatei(m, datei);
-        qInfo("a 5 MB name read and refused in %lld ms", static_cast<long long>(uhr.elapsed()));
+        qInfo("a 5 MB name refused in %lld ms", static_cast<long long>(uhr.elapsed()));
         QVERIFY(fehler);
-        QCOMPARE(fehler->zeile, 2);
+        QCOMPARE(fehler->zeile, 1);
+        QCOMPARE(m.Schadstoffnamen[1], std::string(1000, 'B'));
         const std::string meldung = fehler->text();
         QVERIFY2(meldung.size() < datei.string().size() + 200, meldung.c_str());
         QVERIFY2(meldung.find("\"" + std::string(60, 'N') + "\xE2\x80\xA6\"") != std::string::npos, meldung.c_str());

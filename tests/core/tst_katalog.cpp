@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace tarvelin;
@@ -100,6 +101,20 @@ private slots:
                                           << "101"
                                           << "150"
                                           << "1e3" << std::vector<Katalogzelle>{{1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}};
+        // Beyond the range of a double: the check fails, whatever the sign.
+        QTest::newRow("protein beyond the range") << "-1e400"
+                                                  << "1"
+                                                  << "100"
+                                                  << "100"
+                                                  << "100" << std::vector<Katalogzelle>{{1, 4}, {1, 5}};
+        QTest::newRow("DM beyond the range") << "1"
+                                             << "1" << QString(400, '9') << "100"
+                                             << "100" << std::vector<Katalogzelle>{{1, 6}};
+        QTest::newRow("maxima beyond the range") << "1"
+                                                 << "1"
+                                                 << "100"
+                                                 << "-1e9223372036854775807"
+                                                 << "1e400" << std::vector<Katalogzelle>{{1, 7}, {1, 8}};
     }
     void pruefung() {
         QFETCH(QString, cp);
@@ -116,12 +131,14 @@ private slots:
         k.setzeText(1, 7, karpfen.toStdString());
         k.setzeText(1, 8, forelle.toStdString());
         QVERIFY(k.uebernehmen(*m) == markiert);
-        // Failing values are stored all the same.
-        QCOMPARE(m->Werte.wert(2, 1), cp.toDouble());
-        QCOMPARE(m->Werte.wert(1, 1), cl.toDouble());
-        QCOMPARE(m->Trockenmasse.wert(1), dm.toDouble());
-        QCOMPARE(m->Maximalgehalt.wert(1, 0), karpfen.toDouble());
-        QCOMPARE(m->Maximalgehalt.wert(1, 1), forelle.toDouble());
+        // Failing values are stored all the same; one beyond the range of a double never reaches the tables,
+        // it is stored as 0.
+        auto gespeichert = [](const QString &text) { return std::isfinite(text.toDouble()) ? text.toDouble() : 0.0; };
+        QCOMPARE(m->Werte.wert(2, 1), gespeichert(cp));
+        QCOMPARE(m->Werte.wert(1, 1), gespeichert(cl));
+        QCOMPARE(m->Trockenmasse.wert(1), gespeichert(dm));
+        QCOMPARE(m->Maximalgehalt.wert(1, 0), gespeichert(karpfen));
+        QCOMPARE(m->Maximalgehalt.wert(1, 1), gespeichert(forelle));
         QCOMPARE(m->AnzahlFuttermittel, 2);
     }
 
@@ -345,6 +362,32 @@ private slots:
         std::string akzent = "Caf\xC3\xA9";
         QVERIFY(zeichenAufZelle(akzent, 1, 8));
         QCOMPARE(akzent, std::string("Caf"));
+    }
+
+    /// Typing on the grid fills a text cell up to 1000 characters (an accented letter counts as one), and
+    /// no further; number cells have no such limit.
+    void textlaenge_data() {
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<bool>("angehaengt");
+        QTest::newRow("crop, 999") << 1 << QString(999, 'c') << true;
+        QTest::newRow("crop, 1000") << 1 << QString(1000, 'c') << false;
+        QTest::newRow("category, 999 with accents") << 0 << QString(999, QChar(0xE9)) << true;
+        QTest::newRow("commodity, 1000 with accents") << 2 << QString(1000, QChar(0xE9)) << false;
+        QTest::newRow("IFN code, 999 and blank") << 3 << QString(999, '4') + " " << false;
+        QTest::newRow("IFN code, 998 and blank") << 3 << QString(998, '4') + " " << true;
+        QTest::newRow("DM, 1000") << 6 << QString(1000, '9') << true;
+    }
+    void textlaenge() {
+        QFETCH(int, spalte);
+        QFETCH(QString, vorher);
+        QFETCH(bool, angehaengt);
+        std::string text = vorher.toStdString();
+        if (spalte < 3)
+            QCOMPARE(zeichenAufZelle(text, spalte, U'7'), angehaengt);
+        else
+            QCOMPARE(tasteAufZelle(text, spalte, '7') == Tastenwirkung::geaendert, angehaengt);
+        QCOMPARE(QString::fromStdString(text), angehaengt ? vorher + "7" : vorher);
     }
 
     void filter() {

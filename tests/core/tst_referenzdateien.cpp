@@ -4,7 +4,6 @@
 
 #include <QtTest>
 
-#include <cfloat>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -88,6 +87,10 @@ private slots:
         QTest::newRow("zwei Zeilen") << "fischarten_zwei_zeilen.tab" << 3 << "the protein targets are missing";
         QTest::newRow("TAB am Ende") << "fischarten_tab_am_ende.tab" << 1 << "it names 3 species";
         QTest::newRow("ein Feld") << "fischarten_ein_feld.tab" << 1 << "it names 1 species";
+        QTest::newRow("Ziel zu gross") << "fischarten_zu_gross.tab" << 3
+                                       << "line 3: the protein target of \"Rainbow trout\": \"-1e400\" lies beyond "
+                                          "the range of numbers the program can hold (at most "
+                                          "1.7976931348623157E+308 in magnitude).";
     }
     void fischartenFehler() {
         QFETCH(QString, name);
@@ -138,15 +141,6 @@ private slots:
         QCOMPARE(StandardFischmehlsorte, m.AnzahlFischmehlsorten - 1);
     }
 
-    /// A lipid value with an exponent at the limit of a 64-bit integer reads as the largest double.
-    void fischmehlRiesigerExponent() {
-        Module1 m;
-        QVERIFY(!lade_Fischmehlsorten(m, fixture("fischmehl_exponent.tab")));
-        QCOMPARE(m.AnzahlFischmehlsorten, 3);
-        QCOMPARE(m.Fischmehlwerte(2, 2), 68.0);
-        QCOMPARE(m.Fischmehlwerte(2, 1), DBL_MAX);
-    }
-
     void fischmehlFehler_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("zeile");
@@ -163,6 +157,10 @@ private slots:
                                       << "which holds 3 numbers, protein and lipid values no longer pair up. \",\" "
                                          "separates numbers in this file, so \"68,5\" reads as the two numbers 68 "
                                          "and 5; a decimal needs a point (68.5).";
+        // A lipid value with an exponent at the limit of a 64-bit integer.
+        QTest::newRow("Exponent riesig") << "fischmehl_exponent.tab" << 4
+                                         << "line 4: \"1e9223372036854775807\" lies beyond the range of numbers the "
+                                            "program can hold (at most 1.7976931348623157E+308 in magnitude).";
     }
     void fischmehlFehler() {
         QFETCH(QString, name);

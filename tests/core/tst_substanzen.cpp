@@ -47,6 +47,7 @@ private slots:
     void werteTexteWerdenGelesen_data();
     void werteTexteWerdenGelesen();
     void volleTabellenNehmenKeineNeueSubstanz();
+    void wertAusserhalbDesBereichsWirdAbgelehnt();
     void kopieren_data();
     void kopieren();
     void kopierenBeiVollenTabellen();
@@ -149,6 +150,26 @@ void TstSubstanzen::volleTabellenNehmenKeineNeueSubstanz() {
     QCOMPARE(uebernehme_Werte(*leer, true, 1, texte(2, "5"), "x"), 0);
     QVERIFY(istSubstanz(*leer, 1, 1));
     QVERIFY(!leer->DatenbankGeaendert);
+}
+
+/// A residue text beyond the range of a double stores nothing, neither for an edited substance nor a new one,
+/// and the message names the record and quotes the text.
+void TstSubstanzen::wertAusserhalbDesBereichsWirdAbgelehnt() {
+    auto m = datenbank(3, 2);
+    const std::vector<std::string> werte = {"1", "-1E400", "2"};
+    QCOMPARE(wertAusserhalbDesBereichs(werte), 2);
+    QCOMPARE(wertAusserhalbDesBereichs({"1.7976931348623157E+308", "0", ""}), 0);
+    QCOMPARE(uebernehme_Werte(*m, true, 1, werte, "renamed"), 0);
+    QCOMPARE(uebernehme_Werte(*m, false, 1, {"1", "2", std::string(400, '9')}, "new"), 0);
+    QVERIFY(istSubstanz(*m, 1, 1));
+    QVERIFY(istSubstanz(*m, 2, 2));
+    QCOMPARE(m->Schadstoffnamen, (std::vector<std::string>{"substance 1", "substance 2"}));
+    QVERIFY(!m->DatenbankGeaendert);
+    m->Crop(2) = "Soybean";
+    m->Commodity(2) = "meal";
+    QCOMPARE(meldungWertAusserhalb(*m, 2, "-1E400"),
+             std::string("The residue value of record 2 (Soybean, meal): \"-1E400\" lies beyond the range of numbers "
+                         "the program can hold (at most 1.7976931348623157E+308 in magnitude)."));
 }
 
 void TstSubstanzen::kopieren_data() {

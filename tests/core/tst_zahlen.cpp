@@ -70,6 +70,52 @@ private slots:
         QCOMPARE(zahl(text.toStdString()), erwartet);
     }
 
+    /// The texts that fill the tables: a magnitude that rounds past the largest double is refused, the largest
+    /// double itself and everything below it reads as `zahl` reads it; tiny magnitudes give 0 or a subnormal.
+    void zahlImBereichLiest_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("imBereich");
+        QTest::addColumn<double>("erwartet");
+        // Half-way between the largest double and 2^1024 (2^1024 - 2^970): a tie, which rounds to the even
+        // neighbour, 2^1024, past the range; one less rounds down to the largest double.
+        const QString mitte =
+            "179769313486231580793728971405303415079934132710037826936173778980444968292764750946649017"
+            "977587207096330286416692887910946555547851940402630657488671505820681908902000708383676273"
+            "854845817711531764475730270069855571366959622842914819860834936475292719074168444365510704"
+            "342711559699508093042880177904174497792";
+        QTest::newRow("groesster Wert") << "1.7976931348623157e308" << true << DBL_MAX;
+        QTest::newRow("groesster Wert, geschrieben") << "1,7976931348623157E+308" << true << DBL_MAX;
+        QTest::newRow("groesster Wert, negativ") << "-1.7976931348623157e308" << true << -DBL_MAX;
+        QTest::newRow("rundet auf den groessten") << "1.7976931348623158e308" << true << DBL_MAX;
+        QTest::newRow("eins unter der Mitte") << mitte.left(308) + "1" << true << DBL_MAX;
+        QTest::newRow("genau die Mitte") << mitte << false << 0.0;
+        QTest::newRow("knapp ueber der Mitte") << "1.797693134862315808e308" << false << 0.0;
+        QTest::newRow("fuenfzehn Stellen gerundet") << "1.79769313486232E+308" << false << 0.0;
+        QTest::newRow("1E400") << "1E400" << false << 0.0;
+        QTest::newRow("-1e400") << "-1e400" << false << 0.0;
+        QTest::newRow("400 Ziffern") << QString(400, '9') << false << 0.0;
+        QTest::newRow("Exponent groesste Ganzzahl") << "1e9223372036854775807" << false << 0.0;
+        QTest::newRow("Exponent groesste Ganzzahl, Minus") << "-1E+9223372036854775807" << false << 0.0;
+        QTest::newRow("Exponent riesig mit Komma und Blank") << "0,5 e 9223372036854775807" << false << 0.0;
+        QTest::newRow("Ueberlauf durch Ziffern") << "0.000001E310" << true << 1e304;
+        QTest::newRow("Unterlauf") << "1E-400" << true << 0.0;
+        QTest::newRow("Exponent kleinste Ganzzahl") << "0.001e-9223372036854775807" << true << 0.0;
+        QTest::newRow("kleinster subnormaler") << "4.94065645841247E-324" << true << 5e-324;
+        QTest::newRow("Buchstaben") << "abc" << true << 0.0;
+        QTest::newRow("Komma") << "0,05" << true << 0.05;
+    }
+    void zahlImBereichLiest() {
+        QFETCH(QString, text);
+        QFETCH(bool, imBereich);
+        QFETCH(double, erwartet);
+        const auto wert = zahlImBereich(text.toStdString());
+        QCOMPARE(wert.has_value(), imBereich);
+        if (imBereich) {
+            QCOMPARE(*wert, erwartet);
+            QCOMPARE(zahl(text.toStdString()), erwartet);
+        }
+    }
+
     void allgemeinesFormat_data() {
         QTest::addColumn<double>("wert");
         QTest::addColumn<QString>("punkt");
@@ -89,7 +135,8 @@ private slots:
         QTest::newRow("Summe braucht 17 Stellen") << 0.1 + 0.2 << "0.30000000000000004";
         QTest::newRow("15 Stellen genuegen") << 1.23456789012345 << "1.23456789012345";
         QTest::newRow("Grenze 1E14") << 99999999999999.9 << "99999999999999.9";
-        QTest::newRow("groesster Wert") << DBL_MAX << "1.79769313486232E+308";
+        // Fifteen digits would round past the largest double.
+        QTest::newRow("groesster Wert") << DBL_MAX << "1.7976931348623157E+308";
         QTest::newRow("kleinster denormaler") << 5e-324 << "4.94065645841247E-324";
     }
     void allgemeinesFormat() {
@@ -100,6 +147,7 @@ private slots:
         komma.replace('.', ',');
         QCOMPARE(QString::fromStdString(formatAllgemein(wert, ',')), komma);
         QCOMPARE(zahl(formatAllgemein(wert, ',')), wert == 0.0 ? 0.0 : wert);
+        QCOMPARE(zahlImBereich(formatAllgemein(wert, ',')), std::optional<double>(wert == 0.0 ? 0.0 : wert));
     }
 
     /// Every double written in the general format reads back to the same double, with either separator.
@@ -133,7 +181,7 @@ private slots:
             if (n % 2)
                 wert = -wert;
             const std::string text = formatAllgemein(wert, trenner);
-            if (zahl(text) != wert)
+            if (zahlImBereich(text) != wert)
                 QFAIL(qPrintable(QString("%1 written as %2").arg(wert, 0, 'g', 17).arg(QString::fromStdString(text))));
             QVERIFY(text.size() <= 24);
         }

@@ -296,6 +296,24 @@ private slots:
         QCOMPARE(e.g->textMatrix(2, 3), QStringLiteral("4-00-2 "));
     }
 
+    /// The text editor takes at most 1000 characters, so that a commit never stores a text the file reader
+    /// refuses.
+    void textHoechstens1000Zeichen() {
+        TestPlattform::Installiert p;
+        Editor e(3);
+        auto *eingabe = e.w->findChild<QLineEdit *>(QStringLiteral("EingabeText"));
+        QVERIFY(eingabe);
+        klicke(e.g, 2, 2);
+        QVERIFY(eingabe->isVisible());
+        QTest::keyClicks(eingabe, QString(1001, 'c'));
+        QCOMPARE(eingabe->text(), QString(1000, 'c'));
+        QTest::mouseClick(eingabe, Qt::LeftButton);
+        QCOMPARE(e.g->textMatrix(2, 2), QString(1000, 'c'));
+        e.w->findChild<QPushButton *>(QStringLiteral("Fertig"))->click();
+        QVERIFY(p->infos.isEmpty());
+        QCOMPARE(e.m->Commodity.wert(2), std::string(1000, 'c'));
+    }
+
     void doppelklickSchreibtUndVerbirgt() {
         Editor e(3);
         klicke(e.g, 2, 2);

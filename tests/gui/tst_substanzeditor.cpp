@@ -155,6 +155,8 @@ private slots:
     void wiederherstellenImEditor();
     void listeNimmtImEditorNichts();
     void namensfeldKlick();
+    void namensfeldHoechstens1000Zeichen();
+    void wertAusserhalbDesBereichs();
     void artenFuerAusgewaehlteZeilen_data();
     void artenFuerAusgewaehlteZeilen();
     void werteditorKlicks_data();
@@ -729,6 +731,82 @@ void TstSubstanzeditor::namensfeldKlick() {
     name->deselect();
     QTest::mouseClick(name, Qt::LeftButton, {}, name->rect().center());
     QTRY_COMPARE_WITH_TIMEOUT(name->selectedText(), QStringLiteral("Alpha"), Wartezeit);
+}
+
+/// The name box takes at most 1000 characters, typed or pasted, so that a name is never one the file reader
+/// refuses.
+void TstSubstanzeditor::namensfeldHoechstens1000Zeichen() {
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"));
+    QVERIFY(w.geladen);
+    kind<QPushButton>(*w.f, "Add")->click();
+    QLineEdit *name = kind<QLineEdit>(*w.f, "Schadstoffname");
+    name->selectAll();
+    QApplication::clipboard()->setText(QString(1500, 'n'));
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(name->text(), QString(1000, 'n'));
+    QTest::keyClick(name, Qt::Key_X);
+    QCOMPARE(name->text(), QString(1000, 'n'));
+    kind<QPushButton>(*w.f, "Ende")->click();
+    QCOMPARE(w.m.Schadstoffnamen.back(), std::string(1000, 'n'));
+}
+
+/// A residue value beyond the range of numbers never reaches the tables: Done and "&save" refuse it with a
+/// message naming its record, and the editor stays open on that row until it is corrected.
+void TstSubstanzeditor::wertAusserhalbDesBereichs() {
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"));
+    QVERIFY(w.geladen);
+    QFile datei(w.daten.input(QStringLiteral("feedstuff.tab")));
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    const QByteArray gespeichert = datei.readAll();
+    datei.close();
+    w.bearbeite(2);
+    const double vorher[] = {w.wert(3, 4), w.wert(3, 5)};
+    w.klicke(4, 5);
+    QApplication::clipboard()->setText(QStringLiteral("1e400\r\n") + QString(400, '9') + QStringLiteral("\r\n"));
+    QTest::keyClick(kind<QLineEdit>(*w.f, "EingabeSchadstoff"), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.zelle(4, 5), QStringLiteral("1e400"));
+    // The value editor, open on another row, would write into the refused row once that is current.
+    w.klicke(6, 5);
+    QVERIFY(kind<QLineEdit>(*w.f, "EingabeSchadstoff")->isVisible());
+    Raster *g = w.raster();
+    const QString bereich = QStringLiteral(" lies beyond the range of numbers the program can hold (at most "
+                                           "1.7976931348623157E+308 in magnitude).");
+    kind<QPushButton>(*w.f, "Ende")->click();
+    QCOMPARE(p->infos.size(), 1);
+    QVERIFY2(p->infos[0].startsWith(QStringLiteral("The residue value of record 4 (")) &&
+                 p->infos[0].endsWith(QStringLiteral("): \"1e400\"") + bereich),
+             qPrintable(p->infos[0]));
+    QCOMPARE(kind<QPushButton>(*w.f, "Ende")->text(), QStringLiteral("Done"));
+    QCOMPARE(g->row(), 4);
+    QCOMPARE(g->col(), 5);
+    QVERIFY(!kind<QLineEdit>(*w.f, "EingabeSchadstoff")->isVisible());
+    kind<QAction>(*w.f, "save")->trigger();
+    QCOMPARE(p->infos.size(), 2);
+    QCOMPARE(kind<QPushButton>(*w.f, "Ende")->text(), QStringLiteral("Done"));
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QCOMPARE(datei.readAll(), gespeichert);
+    datei.close();
+    QCOMPARE(w.wert(3, 4), vorher[0]);
+    QCOMPARE(w.wert(3, 5), vorher[1]);
+    QVERIFY(!w.m.DatenbankGeaendert);
+    // Corrected on the grid, the next refused row is the 400-digit one.
+    QTest::keyClick(g, Qt::Key_Delete);
+    QTest::keyClick(g, Qt::Key_2);
+    kind<QPushButton>(*w.f, "Ende")->click();
+    QCOMPARE(p->infos.size(), 3);
+    QVERIFY2(p->infos[2].endsWith(QStringLiteral("): \"") + QString(60, '9') + QChar(0x2026) + QStringLiteral("\"") +
+                                  bereich),
+             qPrintable(p->infos[2]));
+    QCOMPARE(g->row(), 5);
+    QTest::keyClick(g, Qt::Key_Delete);
+    QTest::keyClick(g, Qt::Key_3);
+    kind<QPushButton>(*w.f, "Ende")->click();
+    QCOMPARE(p->infos.size(), 3);
+    QCOMPARE(kind<QPushButton>(*w.f, "Ende")->text(), QStringLiteral("Exit"));
+    QCOMPARE(w.wert(3, 4), 2.0);
+    QCOMPARE(w.wert(3, 5), 3.0);
 }
 
 void TstSubstanzeditor::artenFuerAusgewaehlteZeilen_data() {

@@ -23,14 +23,26 @@ std::string ohneBlankAmEnde(const std::string &s) {
     return ende == std::string::npos ? std::string() : s.substr(0, ende + 1);
 }
 
+/// Whether a character may be appended to the text of a cell of column `spalte`: a text column (0 to 3)
+/// holds at most `MaxTextlaenge` characters.
+bool platzFuerZeichen(const std::string &text, int spalte) {
+    if (spalte > Katalogspalte::IFN)
+        return true;
+    std::size_t zeichen = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++zeichen;
+    return zeichen < static_cast<std::size_t>(MaxTextlaenge);
+}
+
 } // namespace
 
 std::string Katalog::zahltext(double wert, char trenner) {
     return formatAllgemein(wert, trenner) + " ";
 }
 
-double Katalog::zellwert(const std::string &text) {
-    return zahl(text);
+std::optional<double> Katalog::zellwert(const std::string &text) {
+    return zahlImBereich(text);
 }
 
 Katalog::Katalog(const Module1 &m, char trenner) {
@@ -86,23 +98,25 @@ std::vector<Katalogzelle> Katalog::uebernehmen(Module1 &m) {
         m.Crop(u) = z[Katalogspalte::Crop];
         m.Commodity(u) = z[Katalogspalte::Commodity];
         m.IFN(u) = ohneBlankAmEnde(z[Katalogspalte::IFN]);
-        const double cp = zellwert(z[Katalogspalte::CP]);
-        const double cl = zellwert(z[Katalogspalte::CL]);
-        m.Werte(2, u) = cp;
-        m.Werte(1, u) = cl;
-        if (cp + cl > 100) {
+        // A number beyond the range of a double fails its column's check and is stored as 0: it never
+        // reaches the tables.
+        const auto cp = zellwert(z[Katalogspalte::CP]);
+        const auto cl = zellwert(z[Katalogspalte::CL]);
+        m.Werte(2, u) = cp.value_or(0.0);
+        m.Werte(1, u) = cl.value_or(0.0);
+        if (!cp || !cl || *cp + *cl > 100) {
             fehler.push_back({i, Katalogspalte::CP});
             fehler.push_back({i, Katalogspalte::CL});
         }
-        const double dm = zellwert(z[Katalogspalte::DM]);
-        m.Trockenmasse(u) = dm;
-        pruefe(dm > 100, i, Katalogspalte::DM);
-        const double karpfen = zellwert(z[Katalogspalte::Karpfen]);
-        m.Maximalgehalt(u, 0) = karpfen;
-        pruefe(karpfen > 100, i, Katalogspalte::Karpfen);
-        const double forelle = zellwert(z[Katalogspalte::Forelle]);
-        m.Maximalgehalt(u, 1) = forelle;
-        pruefe(forelle > 100, i, Katalogspalte::Forelle);
+        const auto dm = zellwert(z[Katalogspalte::DM]);
+        m.Trockenmasse(u) = dm.value_or(0.0);
+        pruefe(!dm || *dm > 100, i, Katalogspalte::DM);
+        const auto karpfen = zellwert(z[Katalogspalte::Karpfen]);
+        m.Maximalgehalt(u, 0) = karpfen.value_or(0.0);
+        pruefe(!karpfen || *karpfen > 100, i, Katalogspalte::Karpfen);
+        const auto forelle = zellwert(z[Katalogspalte::Forelle]);
+        m.Maximalgehalt(u, 1) = forelle.value_or(0.0);
+        pruefe(!forelle || *forelle > 100, i, Katalogspalte::Forelle);
     }
 
     // The residue values and value kinds follow their records to the records' new indices. Rows that were
@@ -151,10 +165,14 @@ Tastenwirkung tasteAufZelle(std::string &text, int spalte, int tastencode) {
         break;
     }
     if (tastencode >= Taste::Null && tastencode <= Taste::Null + 9) {
+        if (!platzFuerZeichen(text, spalte))
+            return Tastenwirkung::keine;
         text += static_cast<char>(tastencode);
         return Tastenwirkung::geaendert;
     }
     if (tastencode >= Taste::NumNull && tastencode <= Taste::NumNull + 9) {
+        if (!platzFuerZeichen(text, spalte))
+            return Tastenwirkung::keine;
         text += static_cast<char>('0' + (tastencode - Taste::NumNull));
         return Tastenwirkung::geaendert;
     }
@@ -165,6 +183,8 @@ bool zeichenAufZelle(std::string &text, int spalte, char32_t zeichen) {
     if (spalte < Katalogspalte::Kategorie || spalte > Katalogspalte::Commodity)
         return false;
     if (zeichen >= 32 && zeichen <= 122) {
+        if (!platzFuerZeichen(text, spalte))
+            return false;
         text += static_cast<char>(zeichen);
         return true;
     }

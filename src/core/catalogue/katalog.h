@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,13 +87,13 @@ public:
     /// The write-back of "Save" and "Done": every row is stored into the record of its index, whether it
     /// passes the checks or not; the record count becomes the number of data rows. Returns the cells that fail
     /// a check (CP + CL above 100 gives columns 4 and 5; DM or a maximum above 100 gives its own column), in
-    /// row order.
+    /// row order. A number beyond the range of a double fails the check of its column and is stored as 0.
     std::vector<Katalogzelle> uebernehmen(Module1 &m);
 
     /// The text a number cell shows.
     static std::string zahltext(double wert, char trenner);
-    /// The number a number cell holds.
-    static double zellwert(const std::string &text);
+    /// The number a number cell holds; nothing when its magnitude lies beyond the range of a double.
+    static std::optional<double> zellwert(const std::string &text);
 
 private:
     Katalogtexte m_zellen;
@@ -105,10 +106,11 @@ enum class Tastenwirkung { keine, geaendert, abbrechen };
 
 /// A key down on the grid, by key code: Delete empties any cell; in columns 3 to 8 the decimal keys append
 /// ".", digits append their digit, Backspace removes the last character and Esc asks to close the window.
+/// A text column takes no character past `MaxTextlaenge`.
 Tastenwirkung tasteAufZelle(std::string &text, int spalte, int tastencode);
 
 /// A character typed on the grid: in columns 0 to 2 the characters 32 to 122 are appended and Backspace (8)
-/// removes the last character. True when the text changed.
+/// removes the last character; no character past `MaxTextlaenge`. True when the text changed.
 bool zeichenAufZelle(std::string &text, int spalte, char32_t zeichen);
 
 /// How the cell editor treats a typed character.

@@ -1,5 +1,9 @@
 #include "core/common/fehler.h"
 
+#include "core/common/zahlen.h"
+
+#include <limits>
+
 namespace tarvelin {
 
 std::string Dateifehler::text() const {
@@ -21,6 +25,11 @@ std::string zitat(std::string_view text) {
         ++zeichen;
     }
     return std::string(text);
+}
+
+std::string ausserhalbDesZahlbereichs(std::string_view text) {
+    return "\"" + zitat(text) + "\" lies beyond the range of numbers the program can hold (at most " +
+           formatAllgemein(std::numeric_limits<double>::max(), '.') + " in magnitude).";
 }
 
 } // namespace tarvelin

@@ -27,4 +27,9 @@ using Dateiergebnis = std::optional<Dateifehler>;
 inline constexpr std::size_t QuoteZeichen = 60;
 std::string zitat(std::string_view text);
 
+/// What a message says of a number text whose magnitude rounds past the largest double, `text` quoted:
+/// "\"1e400\" lies beyond the range of numbers the program can hold (at most 1.7976931348623157E+308 in
+/// magnitude)."
+std::string ausserhalbDesZahlbereichs(std::string_view text);
+
 } // namespace tarvelin

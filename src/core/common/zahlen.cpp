@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -85,7 +86,7 @@ char *allgemeinMitProbe(char *ziel, double wert, char trenner) {
     Dezimalform f = zerlege(wert, 15);
     char probe[AllgemeinLaenge];
     const char *ende = legeAus(probe, f.negativ, f.ziffern, f.exponent, '.');
-    if (zahl(std::string_view(probe, static_cast<std::size_t>(ende - probe))) != wert)
+    if (zahlImBereich(std::string_view(probe, static_cast<std::size_t>(ende - probe))) != wert)
         f = zerlege(wert, 0);
     return legeAus(ziel, f.negativ, f.ziffern, f.exponent, trenner);
 }
@@ -116,13 +117,21 @@ private:
     std::string m_gross;
 };
 
+/// A number as read: its value, and whether its magnitude rounds past the largest double (the value is then
+/// the largest double with the number's sign).
+struct Gelesen {
+    double wert = 0.0;
+    bool zuGross = false;
+};
+
 /// Exponent digits beyond this only confirm an overflow or underflow: the exponent saturates here, far beyond
 /// the range of a double and far from the limits of the integer that holds it.
 constexpr long long Exponentgrenze = 1'000'000'000;
 
 /// `zahl` for every field that is not one plain number throughout: blanks, commas, a "D" exponent, a sign "+",
-/// text after the number, an exponent beyond the range of a double.
-[[gnu::noinline]] double zahlAllgemein(std::string_view text) {
+/// text after the number, an exponent beyond the range of a double. A magnitude that rounds past the largest
+/// double gives the largest double with its sign, marked as beyond the range; one too small gives 0.
+[[gnu::noinline]] Gelesen zahlAllgemein(std::string_view text) {
     // The characters that form the number make a "digits[.digits][e[sign]digits]" text for from_chars,
     // which is locale-independent (the program runs under the system's locale). Where they stand in one unbroken
     // piece of the field they are read where they lie; a field with a comma, a skipped blank or a "D" exponent
@@ -209,7 +218,7 @@ constexpr long long Exponentgrenze = 1'000'000'000;
             exponent = exponent * 10 + (c - '0');
     }
     if (!mantissenziffer)
-        return 0.0;
+        return {};
     // An exponent letter without digits belongs to no number: the mantissa alone is the value.
     if (exponentStart != std::string_view::npos && !exponentziffer) {
         laenge = exponentStart;
@@ -218,21 +227,20 @@ constexpr long long Exponentgrenze = 1'000'000'000;
     const char *zahltext = kopiert ? kopie.data() : text.data() + anfang;
     double wert = 0.0;
     const auto r = std::from_chars(zahltext, zahltext + laenge, wert);
+    bool zuGross = false;
     if (r.ec == std::errc::result_out_of_range) {
-        // Beyond the range of a double: a too large magnitude becomes the largest finite value, so that no
-        // infinity enters the tables; a too small one becomes zero.
+        // Beyond the range of a double: a too large magnitude is marked, a too small one is zero.
         const long long zehnerpotenz = (exponentNegativ ? -exponent : exponent) + fuehrendeStellen;
-        wert = zehnerpotenz > 0 ? std::numeric_limits<double>::max() : 0.0;
+        zuGross = zehnerpotenz > 0;
+        wert = zuGross ? std::numeric_limits<double>::max() : 0.0;
     }
-    return negativ ? -wert : wert;
+    return {negativ ? -wert : wert, zuGross};
 }
 
-} // namespace
-
-double zahl(std::string_view text) {
+[[gnu::always_inline]] inline Gelesen lies(std::string_view text) {
     // A single digit is the commonest field of the feed database: every kind code and many residues.
     if (text.size() == 1 && text[0] >= '0' && text[0] <= '9')
-        return text[0] - '0';
+        return {static_cast<double>(text[0] - '0')};
     // A field that is one plain number from its first character to its last, as the program writes them, is
     // read where it lies: from_chars then reads exactly what the rules below read.
     if (!text.empty()) {
@@ -241,10 +249,23 @@ double zahl(std::string_view text) {
             double wert = 0.0;
             const auto r = std::from_chars(text.data(), text.data() + text.size(), wert);
             if (r.ec == std::errc() && r.ptr == text.data() + text.size())
-                return wert;
+                return {wert};
         }
     }
     return zahlAllgemein(text);
+}
+
+} // namespace
+
+double zahl(std::string_view text) {
+    return lies(text).wert;
+}
+
+std::optional<double> zahlImBereich(std::string_view text) {
+    const Gelesen g = lies(text);
+    if (g.zuGross)
+        return std::nullopt;
+    return g.wert;
 }
 
 namespace {
@@ -351,7 +372,8 @@ char *formatAllgemeinNach(char *ziel, double wert, char trenner) {
     // fifteen digits, and then they are those digits: the value's rounding interval is narrower than the gap
     // between fifteen-digit decimals. Otherwise fifteen digits do not read back and the general format takes
     // the shortest form anyway. So one shortest conversion gives the general format's digits. Subnormal values
-    // (a wide interval) and the top of the range (where reading clamps to the largest double) keep the check.
+    // (a wide interval) and the top of the range (where fifteen digits may round past the largest double, which
+    // no reader takes) keep the check.
     const double betrag = std::fabs(wert);
     if (betrag < 1e15) {
         // Whole numbers (every kind code, most residues) are the common case of the data files; -0 gives 0.

@@ -20,6 +20,9 @@ namespace {
 
 constexpr const char *Kopftitel =
     "Category\tCrop\tCommodity\tIFN Code\tCP (%)\tCL (%)\tDM(%)\tmax carp(%)\tmax trout (%)";
+/// The nine titles, for messages about a field.
+constexpr const char *Feldtitel[] = {"Category", "Crop",  "Commodity",   "IFN Code",     "CP (%)",
+                                     "CL (%)",   "DM(%)", "max carp(%)", "max trout (%)"};
 
 /// A feed database as read from its file, before it is taken into the program tables: a read that fails
 /// half-way must leave the tables as they were.
@@ -63,25 +66,63 @@ Dateifehler zuWenigFelder(const fs::path &datei, int zeile, std::string_view tex
                            std::to_string(erwartet) + "."};
 }
 
+/// A text of the file longer than the program takes: `was` names it, `text` is its content as in the file.
+Dateifehler zuLangerText(const fs::path &datei, int zeile, const std::string &was, std::string_view text) {
+    return Dateifehler{datei, zeile,
+                       was + ", \"" + zitat(vonCp1252(text)) + "\", has " + std::to_string(text.size()) +
+                           " characters; a text may have at most " + std::to_string(MaxTextlaenge) + "."};
+}
+
+/// Reads the number `text` into `z`; false when its magnitude lies beyond the range of a double.
+inline bool liesZahl(std::string_view text, double &z) {
+    const auto wert = zahlImBereich(text);
+    z = wert.value_or(0.0);
+    return wert.has_value();
+}
+
+/// A number field whose magnitude rounds past the largest double: `was` names it.
+[[gnu::cold]] Dateifehler zuGrosseZahl(const fs::path &datei, int zeile, const std::string &was,
+                                       std::string_view text) {
+    return Dateifehler{datei, zeile, was + ": " + ausserhalbDesZahlbereichs(vonCp1252(text))};
+}
+
+/// How a message names a field of substance `name`: "the value of substance \"Beta\" (field 13)".
+[[gnu::cold]] std::string stoffFeld(const char *was, const std::string &name, std::size_t feld) {
+    return std::string(was) + " of substance \"" + zitat(name) + "\" (field " + std::to_string(feld) + ")";
+}
+
 Dateiergebnis zerlegeDatenbank(const fs::path &datei, std::string_view inhalt, Datenbank &db) {
     const auto zeilen = textdatei::zeilen(inhalt);
     if (zeilen.empty())
         return Dateifehler{datei, 1, "the header line is missing (the file is empty)."};
 
-    // The header: nine titles, then a "ResidueInputValue" field and a name per substance.
+    // The header: nine titles, then a "ResidueInputValue" field and a name per substance. The header has no
+    // length limit, each name has one (the file's characters are single bytes).
     std::string_view t = zeilen[0];
     for (int k = 0; k < 9; ++k)
         hinterTab(t);
+    auto nimmName = [&](std::string_view name) -> Dateiergebnis {
+        if (name.size() > static_cast<std::size_t>(MaxTextlaenge))
+            return zuLangerText(datei, 1,
+                                "the name of substance " + std::to_string(db.namen.size() + 1) + " (field " +
+                                    std::to_string(11 + 2 * db.namen.size()) + ")",
+                                name);
+        db.namen.push_back(vonCp1252(textdatei::dateitext(name)));
+        return std::nullopt;
+    };
     while (hinterTab(t)) {
         const auto pos = t.find('\t');
         if (pos != std::string_view::npos) {
-            db.namen.push_back(vonCp1252(textdatei::dateitext(t.substr(0, pos))));
+            if (auto fehler = nimmName(t.substr(0, pos)))
+                return fehler;
             t.remove_prefix(pos + 1);
         }
         if (db.namen.size() > static_cast<std::size_t>(MaxSchadstoffe))
             break;
     }
-    db.namen.push_back(vonCp1252(textdatei::dateitext(t)));
+    if (db.namen.size() <= static_cast<std::size_t>(MaxSchadstoffe))
+        if (auto fehler = nimmName(t))
+            return fehler;
     if (db.namen.size() > static_cast<std::size_t>(MaxSchadstoffe))
         return Dateifehler{datei, 1,
                            "the header names more than " + std::to_string(MaxSchadstoffe) +
@@ -115,31 +156,42 @@ Dateiergebnis zerlegeDatenbank(const fs::path &datei, std::string_view inhalt, D
         };
         auto &satz = db.saetze[i];
         std::string *texte[] = {&satz.kategorie, &satz.crop, &satz.commodity, &satz.ifn};
-        for (auto *text : texte) {
+        for (std::size_t k = 0; k < 4; ++k) {
             if (!nimm())
                 return zuWenigFelder(datei, zeilennummer, zeile, felder);
-            *text = vonCp1252(textdatei::ohneBlanks(textdatei::dateitext(feld)));
+            const std::string roh = textdatei::dateitext(feld);
+            const std::string_view text = textdatei::ohneBlanks(roh);
+            if (text.size() > static_cast<std::size_t>(MaxTextlaenge))
+                return zuLangerText(datei, zeilennummer,
+                                    "the " + std::string(Feldtitel[k]) + " (field " + std::to_string(k + 1) + ")",
+                                    text);
+            *texte[k] = vonCp1252(text);
         }
         double *zahlen[] = {&satz.cp, &satz.cl, &satz.trockenmasse, &satz.maxKarpfen, &satz.maxForelle};
-        for (auto *z : zahlen) {
+        for (std::size_t k = 0; k < 5; ++k) {
             if (!nimm())
                 return zuWenigFelder(datei, zeilennummer, zeile, felder);
-            *z = zahl(feld);
+            if (!liesZahl(feld, *zahlen[k]))
+                return zuGrosseZahl(datei, zeilennummer,
+                                    "the " + std::string(Feldtitel[k + 4]) + " (field " + std::to_string(k + 5) + ")",
+                                    feld);
         }
         for (std::size_t j = 0; j < s; ++j) {
             if (!nimm())
                 return zuWenigFelder(datei, zeilennummer, zeile, felder);
-            const double art = std::nearbyint(zahl(feld));
+            double gelesen = 0.0;
+            if (!liesZahl(feld, gelesen))
+                return zuGrosseZahl(datei, zeilennummer, stoffFeld("the kind of the value", db.namen[j], 10 + 2 * j),
+                                    feld);
+            const double art = std::nearbyint(gelesen);
             if (!(art >= -32768.0 && art <= 32767.0))
                 return Dateifehler{datei, zeilennummer,
-                                   "the kind of the value of substance \"" + zitat(db.namen[j]) + "\" (field " +
-                                       std::to_string(10 + 2 * j) + ") reads " + formatAllgemein(art, '.') +
-                                       ", outside the range -32768 to 32767."};
+                                   stoffFeld("the kind of the value", db.namen[j], 10 + 2 * j) + " reads " +
+                                       formatAllgemein(art, '.') + ", outside the range -32768 to 32767."};
             db.arten[i * s + j] = static_cast<std::int16_t>(art);
             if (j + 1 < s) {
                 if (!nimm())
                     return zuWenigFelder(datei, zeilennummer, zeile, felder);
-                db.rueckstand[i * s + j] = zahl(feld);
             } else {
                 // The last residue is the rest of the line: a line written by the sort ends with a TAB. A
                 // further field would otherwise be read into this residue (0.03, TAB, 7 gives 0.037), so a line
@@ -150,8 +202,10 @@ Dateiergebnis zerlegeDatenbank(const fs::path &datei, std::string_view inhalt, D
                                        "the record has " +
                                            std::to_string(std::count(zeile.begin(), zeile.end(), '\t') + 1) +
                                            " fields, but the header announces " + std::to_string(felder) + "."};
-                db.rueckstand[i * s + j] = zahl(t.substr(0, tab));
+                feld = t.substr(0, tab);
             }
+            if (!liesZahl(feld, db.rueckstand[i * s + j]))
+                return zuGrosseZahl(datei, zeilennummer, stoffFeld("the value", db.namen[j], 11 + 2 * j), feld);
         }
     }
     return std::nullopt;

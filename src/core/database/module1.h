@@ -17,6 +17,9 @@ namespace tarvelin {
 inline constexpr int MaxFuttermittel = 1000;
 inline constexpr int MaxSchadstoffe = 998;
 inline constexpr int MaxFischmehlsorten = 11;
+/// The longest substance name and record text (category, crop, commodity, IFN code), in characters: the
+/// readers refuse a longer one and the editors take no more, so the program writes no file it would refuse.
+inline constexpr int MaxTextlaenge = 1000;
 
 /// The program-wide tables and flags. The application makes one instance and hands it to every window by
 /// reference; a test makes its own. Indices are the documented ones: records and substances from 1,

@@ -130,7 +130,13 @@ Dateiergebnis lade_Fischarten(Module1 &m, const fs::path &datei) {
         for (std::size_t sp = 0; sp < namen.size(); ++sp) {
             hinterTab(t);
             const auto pos = t.find('\t');
-            ziel[r][sp] = zahl(pos != std::string_view::npos ? textdatei::ohneBlanks(t.substr(0, pos)) : t);
+            const std::string_view text = pos != std::string_view::npos ? textdatei::ohneBlanks(t.substr(0, pos)) : t;
+            const auto wert = zahlImBereich(text);
+            if (!wert)
+                return Dateifehler{datei, r + 1,
+                                   std::string(r == 1 ? "the lipid target" : "the protein target") + " of \"" +
+                                       zitat(namen[sp]) + "\": " + ausserhalbDesZahlbereichs(vonCp1252(text))};
+            ziel[r][sp] = *wert;
         }
     }
 
@@ -178,7 +184,10 @@ Dateiergebnis lade_Fischmehlsorten(Module1 &m, const fs::path &datei) {
             return Dateifehler{datei, zeile,
                                "it holds more than " + std::to_string(MaxFischmehlsorten) +
                                    " fish-meal types, more than the program can hold."};
-        zahlen.push_back(zahl(wort));
+        const auto wert = zahlImBereich(wort);
+        if (!wert)
+            return Dateifehler{datei, zeile, ausserhalbDesZahlbereichs(vonCp1252(wort))};
+        zahlen.push_back(*wert);
         zeilenVon.push_back(zeile);
         i += wort.size();
     }

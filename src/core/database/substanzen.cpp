@@ -1,5 +1,6 @@
 #include "core/database/substanzen.h"
 
+#include "core/common/fehler.h"
 #include "core/common/tastenkonstanten.h"
 #include "core/common/zahlen.h"
 #include "core/database/module1.h"
@@ -34,11 +35,13 @@ int uebernehme_Werte(Module1 &m, bool bearbeiten, int x, const std::vector<std::
             return 0;
         t = s + 1;
     }
+    if (wertAusserhalbDesBereichs(werteTexte) > 0)
+        return 0;
     // A selection index of -1 (no selection) still names buffer column 0, which the editor then works in.
     const int pufferSpalte = std::max(x, -1) + 1;
     const auto zeilen = std::min<std::size_t>(werteTexte.size(), MaxFuttermittel);
     for (std::size_t r = 1; r <= zeilen; ++r) {
-        m.Werte(t + 2, r) = zahl(werteTexte[r - 1]);
+        m.Werte(t + 2, r) = *zahlImBereich(werteTexte[r - 1]);
         m.ArtSchadstoffwert(t, r) = m.ArtSchadstoffwertPuffer.wert(pufferSpalte, r);
     }
     if (bearbeiten)
@@ -47,6 +50,20 @@ int uebernehme_Werte(Module1 &m, bool bearbeiten, int x, const std::vector<std::
         m.Schadstoffnamen.push_back(name);
     m.DatenbankGeaendert = true;
     return t;
+}
+
+int wertAusserhalbDesBereichs(const std::vector<std::string> &werteTexte) {
+    const auto zeilen = std::min<std::size_t>(werteTexte.size(), MaxFuttermittel);
+    for (std::size_t r = 1; r <= zeilen; ++r)
+        if (!zahlImBereich(werteTexte[r - 1]))
+            return static_cast<int>(r);
+    return 0;
+}
+
+std::string meldungWertAusserhalb(const Module1 &m, int zeile, const std::string &text) {
+    const auto i = static_cast<std::size_t>(std::max(zeile, 0));
+    return "The residue value of record " + std::to_string(zeile) + " (" + zitat(m.Crop.wert(i)) + ", " +
+           zitat(m.Commodity.wert(i)) + "): " + ausserhalbDesZahlbereichs(text);
 }
 
 int kopiere_Substanz(Module1 &m, int x) {

@@ -21,10 +21,17 @@ bool substanzPlatz(const Module1 &m);
 /// grid rows 1, 2, ... in order; `name` the text of the name box, stored as typed.
 /// The target is substance S + 1 for a new one and x + 1 for an edited one: its residues become `zahl` of the
 /// texts, its kinds those of the buffer column, its name is appended or replaced, and `DatenbankGeaendert`
-/// becomes true. Returns the target's number, or 0 when nothing was stored (no room for a new substance, or
-/// no substance at `x` to rename).
+/// becomes true. Returns the target's number, or 0 when nothing was stored (no room for a new substance, no
+/// substance at `x` to rename, or a text beyond the range of numbers: `wertAusserhalbDesBereichs`).
 int uebernehme_Werte(Module1 &m, bool bearbeiten, int x, const std::vector<std::string> &werteTexte,
                      const std::string &name);
+
+/// The first of the residue texts (grid rows 1, 2, ... in order) whose magnitude lies beyond the range of a
+/// double, as its grid row; 0 when every one is in range. Such a value never reaches the tables.
+int wertAusserhalbDesBereichs(const std::vector<std::string> &werteTexte);
+
+/// The message that refuses the residue text `text` of grid row `zeile` (feed record `zeile`).
+std::string meldungWertAusserhalb(const Module1 &m, int zeile, const std::string &text);
 
 /// "Copy ": appends substance x + 1's name, residues and kinds of records 1..N as a new last substance.
 /// `DatenbankGeaendert` keeps its value. Returns the new substance's number, or 0 when nothing changed (no

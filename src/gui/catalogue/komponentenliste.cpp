@@ -68,6 +68,7 @@ Komponentenliste::Komponentenliste(Module1 &m, char trenner, QWidget *parent)
     KategorieCombo->setObjectName(QStringLiteral("KategorieCombo"));
     EingabeText = new QLineEdit(this);
     EingabeText->setObjectName(QStringLiteral("EingabeText"));
+    EingabeText->setMaxLength(MaxTextlaenge);
     EingabeText->installEventFilter(this);
 
     resize(1100, 640);

@@ -314,6 +314,7 @@ void Hauptform::baueSteuerelemente() {
     Schadstoffname = new QLineEdit(flaeche);
     Schadstoffname->setObjectName(QStringLiteral("Schadstoffname"));
     setzen(Schadstoffname, 5160, 45, 3000, 345);
+    Schadstoffname->setMaxLength(MaxTextlaenge);
     Schadstoffname->hide();
     Suche = new QLineEdit(QStringLiteral("Search..."), flaeche);
     Suche->setObjectName(QStringLiteral("Suche"));
@@ -680,9 +681,9 @@ void Hauptform::restore_Click() {
 
 void Hauptform::save_Click() {
     ergebnisVerbergen();
-    // What the user sees in an open editor is what gets saved.
-    if (editorOffen())
-        editorFertig();
+    // What the user sees in an open editor is what gets saved; an editor that refuses its values saves nothing.
+    if (!editorFertig())
+        return;
     if (auto f = schreibe_Futtermitteldatei(m_m, m_m.Datenpfad / Futtermitteldateiname, dezimaltrenner())) {
         Plattform::aktuell().info(QString::fromStdString(f->text()), this);
         return;

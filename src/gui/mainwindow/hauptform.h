@@ -119,12 +119,14 @@ public slots:
     void Add_Click();
     void Edit_Click();
     void Abbrechen_Click();
-    void uebernehme_Werte();
+    /// False, with a message and nothing stored, when a residue value lies beyond the range of numbers.
+    bool uebernehme_Werte();
     void Kopieren_Click();
     void Loeschen_Click();
     void Go_Click();
-    /// Done: the editor's commit and leaving it (`Ende_Click` with the caption "Done").
-    void editorFertig();
+    /// Done: the editor's commit and leaving it (`Ende_Click` with the caption "Done"). False when the commit
+    /// refused the grid's values and the editor stays open; true otherwise, also when no editor was open.
+    bool editorFertig();
 
     // Help popups and help file (hilfe.cpp)
     void Image2_Click();

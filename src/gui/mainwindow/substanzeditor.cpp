@@ -239,10 +239,11 @@ void Hauptform::Abbrechen_Click() {
     Suche->setText(Suchtext);
 }
 
-void Hauptform::editorFertig() {
+bool Hauptform::editorFertig() {
     if (!editorOffen())
-        return;
-    uebernehme_Werte();
+        return true;
+    if (!uebernehme_Werte())
+        return false;
     verlasseEditor(true);
     if (!Bearbeiten) {
         waehleSubstanz(Schadstoffliste->count() - 1);
@@ -253,21 +254,34 @@ void Hauptform::editorFertig() {
     Futterliste_aktualisieren();
     if (m_m.EinfacherModus)
         einfacheModusRueckkehr(true);
+    return true;
 }
 
-void Hauptform::uebernehme_Werte() {
+bool Hauptform::uebernehme_Werte() {
     const int x = substanzIndex();
     std::vector<std::string> texte;
     for (int r = 1; r < schadstoffwerte->rows(); ++r)
         texte.push_back(schadstoffwerte->textMatrix(r, SpalteWert).toStdString());
+    // A value beyond the range of numbers is refused: the editor stays open on its row. An in-cell editor left
+    // open over another cell would write into that row.
+    if (const int zeile = wertAusserhalbDesBereichs(texte)) {
+        ArtSchadstoffwertCombo->hide();
+        EingabeSchadstoff->hide();
+        schadstoffwerte->setCurrentCell(zeile, SpalteWert);
+        Plattform::aktuell().info(
+            QString::fromStdString(meldungWertAusserhalb(m_m, zeile, texte[static_cast<std::size_t>(zeile - 1)])),
+            this);
+        return false;
+    }
     const std::string name = Schadstoffname->text().toStdString();
     if (tarvelin::uebernehme_Werte(m_m, Bearbeiten, x, texte, name) == 0)
-        return;
+        return true;
     // The list shows the names of Module1, entry for entry.
     if (Bearbeiten)
         Schadstoffliste->item(x)->setText(QString::fromStdString(name));
     else
         Schadstoffliste->addItem(QString::fromStdString(name));
+    return true;
 }
 
 void Hauptform::Kopieren_Click() {
