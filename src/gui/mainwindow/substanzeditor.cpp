@@ -263,10 +263,9 @@ bool Hauptform::uebernehme_Werte() {
     for (int r = 1; r < schadstoffwerte->rows(); ++r)
         texte.push_back(schadstoffwerte->textMatrix(r, SpalteWert).toStdString());
     // A value beyond the range of numbers is refused: the editor stays open on its row. An in-cell editor left
-    // open over another cell would write into that row.
+    // open over another cell, shown or hidden with its cell out of view, would write into that row.
     if (const int zeile = wertAusserhalbDesBereichs(texte)) {
-        ArtSchadstoffwertCombo->hide();
-        EingabeSchadstoff->hide();
+        schadstoffwerte->editorSchliessen();
         schadstoffwerte->setCurrentCell(zeile, SpalteWert);
         Plattform::aktuell().info(
             QString::fromStdString(meldungWertAusserhalb(m_m, zeile, texte[static_cast<std::size_t>(zeile - 1)])),
