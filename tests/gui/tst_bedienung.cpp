@@ -2,6 +2,7 @@
 #include "gui/catalogue/komponentenliste.h"
 #include "gui/common/raster.h"
 #include "gui/mainwindow/hauptform.h"
+#include "rollen.h"
 #include "testdaten.h"
 #include "testplattform.h"
 #include "warten.h"
@@ -55,13 +56,6 @@ struct Fenster {
         return raster()->zellRechteck(r, c).translated(raster()->mapTo(h->centralWidget(), QPoint(0, 0)));
     }
 };
-
-void rad(Raster *g, int rasten) {
-    const QPointF p = g->viewport()->rect().center();
-    QWheelEvent e(p, g->viewport()->mapToGlobal(p), QPoint(), QPoint(0, -120 * rasten), Qt::NoButton, Qt::NoModifier,
-                  Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(g->viewport(), &e);
-}
 
 /// Every caption of the header row fits its cell whole: wrapped at the column's width, its lines fit the row.
 void ueberschriftenGanz(Raster *g) {
@@ -212,7 +206,7 @@ private slots:
         QVERIFY(editor->isVisible());
         QVERIFY(editor->geometry().contains(w.zelleImFenster(8, spalte).center()));
         QCOMPARE(editor->height(), g->zellRechteck(8, spalte).height());
-        // Scrolled out of sight, the editor closes without writing anything.
+        // Scrolled out of sight, the editor hides and writes nothing.
         const QString vorher = g->textMatrix(8, spalte);
         rad(g, 10);
         QTRY_VERIFY_WITH_TIMEOUT(!g->zelleSichtbar(8, spalte), Wartezeit);
