@@ -9,9 +9,10 @@ top=$(pwd)
 
 # Real package names only (a virtual one is never reported installed, and would be installed on every call).
 # xdg-utils, xchm and mousepad let the desktop open help.chm (F1) and Report.txt ("Open Full Report File").
+# The window tests send real key and pointer events (libxcb-xtest0-dev) and switch the keyboard layout (setxkbmap).
 packages=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
           libgl-dev libglpk-dev poppler-utils unrtf libbenchmark-dev fp-utils fonts-dejavu-core
-          clang-format xvfb openbox xdg-utils xchm mousepad)
+          clang-format xvfb openbox xdg-utils xchm mousepad pkgconf libxcb-xtest0-dev x11-xkb-utils)
 
 setup() {
     local missing=()
