@@ -228,6 +228,7 @@ int zeilenMitBitAvx512(const std::uint64_t *worte, int bis, std::uint64_t bit, i
 
 // One form of the row operations, all four together, so that a switch of the form never mixes two.
 struct Zeilenoperationen {
+    Zeilenform form;
     void (*vierZeilenMinusVielfache)(double *const *, const double *, int, const double *__restrict, const Abschnitt *,
                                      int);
     void (*teileZeile)(double *__restrict, double, const Abschnitt *, int);
@@ -235,13 +236,13 @@ struct Zeilenoperationen {
     int (*zeilenMitBit)(const std::uint64_t *, int, std::uint64_t, int *);
 };
 
-constexpr Zeilenoperationen OperationenEinfach{vierZeilenMinusVielfacheEinfach, teileZeileEinfach, nichtNullEinfach,
-                                               zeilenMitBitEinfach};
+constexpr Zeilenoperationen OperationenEinfach{Zeilenform::Einfach, vierZeilenMinusVielfacheEinfach, teileZeileEinfach,
+                                               nichtNullEinfach, zeilenMitBitEinfach};
 #if defined(TARVELIN_VEKTOR)
-constexpr Zeilenoperationen OperationenAvx2{vierZeilenMinusVielfacheAvx2, teileZeileAvx2, nichtNullEinfach,
-                                            zeilenMitBitEinfach};
-constexpr Zeilenoperationen OperationenAvx512{vierZeilenMinusVielfacheAvx512, teileZeileAvx512, nichtNullAvx512,
-                                              zeilenMitBitAvx512};
+constexpr Zeilenoperationen OperationenAvx2{Zeilenform::Avx2, vierZeilenMinusVielfacheAvx2, teileZeileAvx2,
+                                            nichtNullEinfach, zeilenMitBitEinfach};
+constexpr Zeilenoperationen OperationenAvx512{Zeilenform::Avx512, vierZeilenMinusVielfacheAvx512, teileZeileAvx512,
+                                              nichtNullAvx512, zeilenMitBitAvx512};
 #endif
 
 // The form's operations where this build and this processor offer it, otherwise null.
@@ -564,6 +565,10 @@ bool waehleZeilenform(Zeilenform form) {
         return false;
     Operationen.store(o, std::memory_order_release);
     return true;
+}
+
+Zeilenform aktuelleZeilenform() {
+    return Operationen.load(std::memory_order_acquire)->form;
 }
 
 void ErstelleEinheitsmatrix(Simplextabellen &s, int n) {
