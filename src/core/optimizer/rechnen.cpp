@@ -33,8 +33,9 @@ using Abschnitt = std::pair<int, int>;
 // The row operations, where the solver spends its time, in three forms: plain, and on 256-bit and 512-bit
 // vector registers where the processor has them. Each element is the same multiply and subtract (or the same
 // division, or the same comparison with 0) in every lane, in the masked lanes at a stretch's end and in the
-// scalar tail, so every form gives the same result. The vector forms must not contract multiply and subtract
-// into a fused multiply-add, which the 512-bit instructions offer and which rounds differently.
+// scalar tail, so every form gives the same result. No form may contract multiply and subtract into a fused
+// multiply-add, which rounds differently: the vector forms say so in their attributes, and the build compiles
+// this file with contraction off, so the plain form keeps it off too on a target with FMA.
 
 // z(j) = z(j) - f * p(j) for j in each stretch: the elimination step.
 void zeileMinusVielfachesEinfach(double *__restrict z, const double *__restrict p, double f,
