@@ -173,15 +173,9 @@ const char *formName(Zeilenform form) {
     return "";
 }
 
-// The widest form of the row operations the processor offers, as the program runs.
-void breitesteZeilenform() {
-    for (const Zeilenform form : {Zeilenform::Avx512, Zeilenform::Avx2, Zeilenform::Einfach})
-        if (waehleZeilenform(form))
-            return;
-}
-
 // The tableau method alone in one form of its row operations; the other benchmarks run in the program's form.
 template <int Kriterium, bool Kapazitaet, Zeilenform Form> void BM_NurTableau(benchmark::State &state) {
+    const Zeilenform programmform = aktuelleZeilenform();
     if (!waehleZeilenform(Form)) {
         state.SkipWithError((std::string(formName(Form)) + ": this processor does not offer the form").c_str());
         return;
@@ -191,7 +185,7 @@ template <int Kriterium, bool Kapazitaet, Zeilenform Form> void BM_NurTableau(be
         RechnenUngeprueft(l.m, Kriterium);
         benchmark::DoNotOptimize(l.m.Ergebnis.Zielwert);
     }
-    breitesteZeilenform();
+    waehleZeilenform(programmform);
     state.SetLabel(std::string("the tableau method alone (the part of Rechnen before its check), row operations ") +
                    formName(Form) + ", n = " + std::to_string(l.m.Modell.AnzahlVariablen));
 }

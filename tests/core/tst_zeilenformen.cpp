@@ -1,5 +1,6 @@
-// Every form of the tableau method's row operations against the plain one, to the bit, on the random problems
-// of the comparison with GLPK and on the worked example.
+// The form of the tableau method's row operations at start and after each switch, against what the processor
+// reports of itself; and every form against the plain one, to the bit, on the random problems of the comparison
+// with GLPK and on the worked example.
 #include "core/database/module1.h"
 #include "core/optimizer/tableauverfahren.h"
 #include "simplexfaelle.h"
@@ -15,7 +16,66 @@ using namespace tarvelin::simplexfaelle;
 
 Q_DECLARE_METATYPE(tarvelin::Zeilenform)
 
+namespace tarvelin {
+
+// The form's name in a failed comparison.
+char *toString(Zeilenform form) {
+    switch (form) {
+    case Zeilenform::Einfach:
+        return qstrdup("plain");
+    case Zeilenform::Avx2:
+        return qstrdup("AVX2");
+    case Zeilenform::Avx512:
+        return qstrdup("AVX-512");
+    }
+    return qstrdup(qPrintable(QString("form %1").arg(static_cast<int>(form))));
+}
+
+} // namespace tarvelin
+
 namespace {
+
+// The vector forms are built with GCC for x86-64 only; elsewhere the plain form is all there is.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+constexpr bool VektorformenGebaut = true;
+#else
+constexpr bool VektorformenGebaut = false;
+#endif
+
+// A value no form has, which every switch must refuse.
+constexpr auto UnbekannteForm = static_cast<Zeilenform>(3);
+
+// The processor's features as the kernel lists them (the "flags" line of /proc/cpuinfo), apart from the
+// solver's own question to the processor; empty where the file cannot be read.
+QSet<QByteArray> prozessormerkmale() {
+    QFile datei("/proc/cpuinfo");
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    // The file reports size 0, so it is read to its end rather than up to its size.
+    for (const QByteArray &zeile : datei.readAll().split('\n')) {
+        if (!zeile.startsWith("flags"))
+            continue;
+        const int doppelpunkt = zeile.indexOf(':');
+        QSet<QByteArray> merkmale;
+        for (const QByteArray &merkmal : zeile.mid(doppelpunkt + 1).simplified().split(' '))
+            merkmale.insert(merkmal);
+        return merkmale;
+    }
+    return {};
+}
+
+// Whether a switch to `form` must succeed on a processor with `merkmale`.
+bool angeboten(Zeilenform form, const QSet<QByteArray> &merkmale) {
+    switch (form) {
+    case Zeilenform::Einfach:
+        return true;
+    case Zeilenform::Avx2:
+        return VektorformenGebaut && merkmale.contains("avx2");
+    case Zeilenform::Avx512:
+        return VektorformenGebaut && merkmale.contains("avx512f");
+    }
+    return false;
+}
 
 bool bitgleich(double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
@@ -60,12 +120,63 @@ class TestZeilenformen : public QObject {
 
 private slots:
     void initTestCase();
+    void start();
+    void wechsel_data();
+    void wechsel();
     void wieEinfach_data();
     void wieEinfach();
+
+private:
+    Zeilenform m_startform = Zeilenform::Einfach;
+    QSet<QByteArray> m_merkmale;
 };
 
 void TestZeilenformen::initTestCase() {
+    m_startform = aktuelleZeilenform();
+    m_merkmale = prozessormerkmale();
     // The plain form is the yardstick and runs everywhere.
+    QVERIFY(waehleZeilenform(Zeilenform::Einfach));
+}
+
+void TestZeilenformen::start() {
+    if (m_merkmale.isEmpty())
+        QSKIP("the processor's features cannot be read from /proc/cpuinfo");
+    // The widest form the processor offers, as it was before the first switch.
+    Zeilenform breiteste = Zeilenform::Einfach;
+    for (const Zeilenform form : {Zeilenform::Avx2, Zeilenform::Avx512})
+        if (angeboten(form, m_merkmale))
+            breiteste = form;
+    QCOMPARE(m_startform, breiteste);
+}
+
+void TestZeilenformen::wechsel_data() {
+    QTest::addColumn<Zeilenform>("von");
+    QTest::addColumn<Zeilenform>("nach");
+    const std::pair<Zeilenform, const char *> formen[] = {
+        {Zeilenform::Einfach, "plain"}, {Zeilenform::Avx2, "AVX2"}, {Zeilenform::Avx512, "AVX-512"}};
+    for (const auto &[von, vonName] : formen)
+        for (const auto &[nach, nachName] : formen)
+            QTest::addRow("%s to %s", vonName, nachName) << von << nach;
+    QTest::newRow("plain to an unknown form") << Zeilenform::Einfach << UnbekannteForm;
+    QTest::newRow("AVX2 to an unknown form") << Zeilenform::Avx2 << UnbekannteForm;
+}
+
+void TestZeilenformen::wechsel() {
+    // From the plain form to `von` and on to `nach`: each switch the processor allows takes effect, and each
+    // it refuses leaves the form before it in use.
+    QFETCH(Zeilenform, von);
+    QFETCH(Zeilenform, nach);
+    if (m_merkmale.isEmpty())
+        QSKIP("the processor's features cannot be read from /proc/cpuinfo");
+    QVERIFY(waehleZeilenform(Zeilenform::Einfach));
+    Zeilenform erwartet = Zeilenform::Einfach;
+    for (const Zeilenform form : {von, nach}) {
+        const bool erlaubt = angeboten(form, m_merkmale);
+        QCOMPARE(waehleZeilenform(form), erlaubt);
+        if (erlaubt)
+            erwartet = form;
+        QCOMPARE(aktuelleZeilenform(), erwartet);
+    }
     QVERIFY(waehleZeilenform(Zeilenform::Einfach));
 }
 
@@ -83,7 +194,9 @@ void TestZeilenformen::wieEinfach() {
     const QString name = QString::fromLatin1(QTest::currentDataTag());
     if (!waehleZeilenform(form))
         QSKIP(qPrintable(name + ": this processor does not offer the form"));
+    QCOMPARE(aktuelleZeilenform(), form);
     QVERIFY(waehleZeilenform(Zeilenform::Einfach));
+    QCOMPARE(aktuelleZeilenform(), Zeilenform::Einfach);
 
     Module1 einfach;
     Module1 vektor;

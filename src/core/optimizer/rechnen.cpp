@@ -33,8 +33,9 @@ using Abschnitt = std::pair<int, int>;
 // The row operations, where the solver spends its time, in three forms: plain, and on 256-bit and 512-bit
 // vector registers where the processor has them. Each element is the same multiply and subtract (or the same
 // division, or the same comparison with 0) in every lane, in the masked lanes at a stretch's end and in the
-// scalar tail, so every form gives the same result. The vector forms must not contract multiply and subtract
-// into a fused multiply-add, which the 512-bit instructions offer and which rounds differently.
+// scalar tail, so every form gives the same result. No form may contract multiply and subtract into a fused
+// multiply-add, which rounds differently: the vector forms say so in their attributes, and the build compiles
+// this file with contraction off, so the plain form keeps it off too on a target with FMA.
 
 // z(j) = z(j) - f * p(j) for j in each stretch: the elimination step.
 void zeileMinusVielfachesEinfach(double *__restrict z, const double *__restrict p, double f,
@@ -228,6 +229,7 @@ int zeilenMitBitAvx512(const std::uint64_t *worte, int bis, std::uint64_t bit, i
 
 // One form of the row operations, all four together, so that a switch of the form never mixes two.
 struct Zeilenoperationen {
+    Zeilenform form;
     void (*vierZeilenMinusVielfache)(double *const *, const double *, int, const double *__restrict, const Abschnitt *,
                                      int);
     void (*teileZeile)(double *__restrict, double, const Abschnitt *, int);
@@ -235,13 +237,13 @@ struct Zeilenoperationen {
     int (*zeilenMitBit)(const std::uint64_t *, int, std::uint64_t, int *);
 };
 
-constexpr Zeilenoperationen OperationenEinfach{vierZeilenMinusVielfacheEinfach, teileZeileEinfach, nichtNullEinfach,
-                                               zeilenMitBitEinfach};
+constexpr Zeilenoperationen OperationenEinfach{Zeilenform::Einfach, vierZeilenMinusVielfacheEinfach, teileZeileEinfach,
+                                               nichtNullEinfach, zeilenMitBitEinfach};
 #if defined(TARVELIN_VEKTOR)
-constexpr Zeilenoperationen OperationenAvx2{vierZeilenMinusVielfacheAvx2, teileZeileAvx2, nichtNullEinfach,
-                                            zeilenMitBitEinfach};
-constexpr Zeilenoperationen OperationenAvx512{vierZeilenMinusVielfacheAvx512, teileZeileAvx512, nichtNullAvx512,
-                                              zeilenMitBitAvx512};
+constexpr Zeilenoperationen OperationenAvx2{Zeilenform::Avx2, vierZeilenMinusVielfacheAvx2, teileZeileAvx2,
+                                            nichtNullEinfach, zeilenMitBitEinfach};
+constexpr Zeilenoperationen OperationenAvx512{Zeilenform::Avx512, vierZeilenMinusVielfacheAvx512, teileZeileAvx512,
+                                              nichtNullAvx512, zeilenMitBitAvx512};
 #endif
 
 // The form's operations where this build and this processor offer it, otherwise null.
@@ -564,6 +566,10 @@ bool waehleZeilenform(Zeilenform form) {
         return false;
     Operationen.store(o, std::memory_order_release);
     return true;
+}
+
+Zeilenform aktuelleZeilenform() {
+    return Operationen.load(std::memory_order_acquire)->form;
 }
 
 void ErstelleEinheitsmatrix(Simplextabellen &s, int n) {

@@ -49,4 +49,7 @@ enum class Zeilenform { Einfach, Avx2, Avx512 };
 /// with.
 bool waehleZeilenform(Zeilenform form);
 
+/// The form the row operations use now: the widest the processor offers until `waehleZeilenform` switches.
+Zeilenform aktuelleZeilenform();
+
 } // namespace tarvelin
