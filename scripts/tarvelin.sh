@@ -12,7 +12,8 @@ top=$(pwd)
 # The window tests send real key and pointer events (libxcb-xtest0-dev) and switch the keyboard layout (setxkbmap).
 packages=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
           libgl-dev libglpk-dev poppler-utils unrtf libbenchmark-dev fp-utils fonts-dejavu-core
-          clang-format xvfb openbox xdg-utils xchm mousepad pkgconf libxcb-xtest0-dev x11-xkb-utils)
+          clang-format xvfb openbox xdg-utils xchm mousepad pkgconf libxcb-xtest0-dev x11-xkb-utils
+          libxkbcommon-x11-dev)
 
 setup() {
     local missing=()

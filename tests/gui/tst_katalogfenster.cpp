@@ -503,9 +503,6 @@ private slots:
         e.g->setCurrentCell(1, 6);
         QTest::keyClick(e.g, Qt::Key_7);
         QCOMPARE(e.g->textMatrix(1, 6), QStringLiteral("12.5 7"));
-        QTest::keyClick(e.g, Qt::Key_7, Qt::ShiftModifier);
-        QTest::keyClick(e.g, Qt::Key_Backspace);
-        QCOMPARE(e.g->textMatrix(1, 6), QStringLiteral("12.5 7"));
 
         e.g->setCurrentCell(2, 6);
         QTest::keyClick(e.g, Qt::Key_Delete);

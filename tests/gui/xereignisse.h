@@ -272,6 +272,14 @@ private:
     return abwarten();
 }
 
+/// Runs `setxkbmap` with `argumente` on the tests' X server; true when it succeeded and the program has taken in
+/// the new map.
+[[nodiscard]] inline bool setxkbmap(const QStringList &argumente) {
+    QProcess p;
+    p.start(QStringLiteral("setxkbmap"), argumente);
+    return p.waitForFinished(Wartezeit) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && abwarten();
+}
+
 /// Sets the keyboard layout of the tests' X server (`setxkbmap`) while it lives, and gives the server back the
 /// layout it had. The program learns of the new map through the server's events, which `abwarten` waits for.
 class Belegung {
@@ -290,11 +298,12 @@ public:
             else if (zeile.startsWith(QLatin1String("model:")))
                 m_vorher << QStringLiteral("-model") << wert;
         }
-        m_gesetzt = setzen({QStringLiteral("-layout"), layout, QStringLiteral("-variant"), QString()});
+        m_gesetzt = setxkbmap({QStringLiteral("-layout"), layout, QStringLiteral("-variant"), QString()});
     }
     ~Belegung() {
         if (m_gesetzt)
-            (void)setzen(m_vorher.isEmpty() ? QStringList{QStringLiteral("-layout"), QStringLiteral("us")} : m_vorher);
+            (void)setxkbmap(m_vorher.isEmpty() ? QStringList{QStringLiteral("-layout"), QStringLiteral("us")}
+                                               : m_vorher);
     }
     Belegung(const Belegung &) = delete;
     Belegung &operator=(const Belegung &) = delete;
@@ -303,13 +312,6 @@ public:
     bool gesetzt() const { return m_gesetzt; }
 
 private:
-    static bool setzen(const QStringList &argumente) {
-        QProcess p;
-        p.start(QStringLiteral("setxkbmap"), argumente);
-        return p.waitForFinished(Wartezeit) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 &&
-               abwarten();
-    }
-
     QStringList m_vorher;
     bool m_gesetzt = false;
 };
