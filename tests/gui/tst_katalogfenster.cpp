@@ -1,4 +1,5 @@
 #include "../core/testmodul.h"
+#include "core/database/futtermitteldatei.h"
 #include "core/database/module1.h"
 #include "gui/catalogue/futterkomponenten.h"
 #include "gui/catalogue/komponentenliste.h"
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
 #include <memory>
 
 using namespace tarvelin;
@@ -85,6 +87,22 @@ struct Editor {
 
 bool istGruen(Raster *g, int r, int c) {
     return g->cellBackColor(r, c) == Gruen;
+}
+
+/// Writes the tables to a file and reads it back: true when the reader takes what the writer wrote.
+bool speichernUndLesen(const Module1 &m, std::string &meldung) {
+    QTemporaryDir dir;
+    const std::filesystem::path datei = dir.filePath(QStringLiteral("feedstuff.tab")).toStdString();
+    if (auto f = schreibe_Futtermitteldatei(m, datei, '.')) {
+        meldung = f->text();
+        return false;
+    }
+    auto zurueck = std::make_unique<Module1>();
+    if (auto f = lade_Futtermitteldatei(*zurueck, datei)) {
+        meldung = f->text();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -312,6 +330,77 @@ private slots:
         e.w->findChild<QPushButton *>(QStringLiteral("Fertig"))->click();
         QVERIFY(p->infos.isEmpty());
         QCOMPARE(e.m->Commodity.wert(2), std::string(1000, 'c'));
+    }
+
+    /// A number beyond the range of a double refuses "Save" and "Done" with a message that names the record and
+    /// the column: the window stays open, nothing reaches the tables (not the other rows, nor a mark of a
+    /// failing check), the grid keeps what the user typed, and "Cancel" then leaves the records as they were.
+    void zahlAusserhalbDesBereichs_data() {
+        QTest::addColumn<QString>("knopf");
+        QTest::newRow("Save") << "Command2";
+        QTest::newRow("Done") << "Fertig";
+    }
+    void zahlAusserhalbDesBereichs() {
+        QFETCH(QString, knopf);
+        TestPlattform::Installiert p;
+        Editor e(3);
+        e.g->setTextMatrix(3, 1, QStringLiteral("Rye"));
+        e.g->setTextMatrix(2, 6, QStringLiteral("120 "));
+        auto *eingabe = kind<QLineEdit>(*e.w, "EingabeText");
+        klicke(e.g, 1, 4);
+        QVERIFY(eingabe->isVisible());
+        const QString zahl = QStringLiteral("1") + QString(400, '0');
+        QTest::keyClicks(eingabe, zahl);
+        QTest::keyClick(eingabe, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(e.g->textMatrix(1, 4), zahl, Wartezeit);
+        const QString meldung = QStringLiteral("The value in column \"CP(%) of DM\" of record 1 (Wheat, commodity 1): "
+                                               "\"1") +
+                                QString(59, '0') + QChar(0x2026) +
+                                QStringLiteral("\" lies beyond the range of numbers the program can hold (at most "
+                                               "1.7976931348623157E+308 in magnitude).");
+        for (int mal = 1; mal <= 2; ++mal) {
+            kind<QPushButton>(*e.w, knopf.toLatin1().constData())->click();
+            QCOMPARE(p->infos.size(), mal);
+            QCOMPARE(p->infos.back(), meldung);
+            QVERIFY(e.w->isVisible());
+            QCOMPARE(e.g->textMatrix(1, 4), zahl);
+            QCOMPARE(e.m->Werte.wert(2, 1), 11.0);
+            QCOMPARE(e.m->Crop.wert(3), std::string("Maize"));
+            QCOMPARE(e.m->Trockenmasse.wert(2), 88.0);
+            QVERIFY(!istGruen(e.g, 1, 4) && !istGruen(e.g, 1, 5) && !istGruen(e.g, 2, 6));
+            QVERIFY(!e.m->DatenbankGeaendert);
+        }
+        kind<QPushButton>(*e.w, "Abbrechen")->click();
+        QVERIFY(!e.w->isVisible());
+        QCOMPARE(e.m->Werte.wert(2, 1), 11.0);
+        QCOMPARE(e.m->AnzahlFuttermittel, 3);
+        std::string fehler;
+        QVERIFY2(speichernUndLesen(*e.m, fehler), fehler.c_str());
+    }
+
+    /// Corrected, a refused number lets the next "Done" commit: the checks then speak as usual.
+    void zahlAusserhalbDesBereichsKorrigiert() {
+        TestPlattform::Installiert p;
+        Editor e(3);
+        e.g->setTextMatrix(2, 8, QStringLiteral("-1e400"));
+        e.g->setTextMatrix(3, 6, QStringLiteral("120"));
+        kind<QPushButton>(*e.w, "Fertig")->click();
+        QCOMPARE(p->infos.size(), 1);
+        QVERIFY2(
+            p->infos[0].startsWith(QStringLiteral(
+                "The value in column \"Trout (max % of diet)\" of record 2 (wheat bran, commodity 2): \"-1e400\"")),
+            qPrintable(p->infos[0]));
+        e.g->setTextMatrix(2, 8, QStringLiteral("45"));
+        kind<QPushButton>(*e.w, "Fertig")->click();
+        QCOMPARE(p->infos.size(), 2);
+        QCOMPARE(p->infos[1], QStringLiteral("Please check your changes."));
+        QVERIFY(istGruen(e.g, 3, 6));
+        QCOMPARE(e.m->Maximalgehalt.wert(2, 1), 45.0);
+        QCOMPARE(e.m->Trockenmasse.wert(3), 120.0);
+        e.g->setTextMatrix(3, 6, QStringLiteral("90"));
+        kind<QPushButton>(*e.w, "Fertig")->click();
+        QVERIFY(!e.w->isVisible());
+        QVERIFY(e.m->DatenbankGeaendert);
     }
 
     void doppelklickSchreibtUndVerbirgt() {
