@@ -1,4 +1,5 @@
 #include "core/catalogue/katalog.h"
+#include "core/common/tastenkonstanten.h"
 #include "core/database/module1.h"
 #include "testmodul.h"
 
@@ -423,29 +424,41 @@ private slots:
     }
 
     /// Typing on the grid fills a text cell up to 1000 characters (an accented letter counts as one), and
-    /// no further; number cells have no such limit.
+    /// no further, whatever the key appends (a digit, a keypad digit, or "." from a decimal key); number cells
+    /// have no such limit.
     void textlaenge_data() {
         QTest::addColumn<int>("spalte");
         QTest::addColumn<QString>("vorher");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QString>("zeichen");
         QTest::addColumn<bool>("angehaengt");
-        QTest::newRow("crop, 999") << 1 << QString(999, 'c') << true;
-        QTest::newRow("crop, 1000") << 1 << QString(1000, 'c') << false;
-        QTest::newRow("category, 999 with accents") << 0 << QString(999, QChar(0xE9)) << true;
-        QTest::newRow("commodity, 1000 with accents") << 2 << QString(1000, QChar(0xE9)) << false;
-        QTest::newRow("IFN code, 999 and blank") << 3 << QString(999, '4') + " " << false;
-        QTest::newRow("IFN code, 998 and blank") << 3 << QString(998, '4') + " " << true;
-        QTest::newRow("DM, 1000") << 6 << QString(1000, '9') << true;
+        QTest::newRow("crop, 999") << 1 << QString(999, 'c') << int('7') << "7" << true;
+        QTest::newRow("crop, 1000") << 1 << QString(1000, 'c') << int('7') << "7" << false;
+        QTest::newRow("category, 999 with accents") << 0 << QString(999, QChar(0xE9)) << int('7') << "7" << true;
+        QTest::newRow("commodity, 1000 with accents") << 2 << QString(1000, QChar(0xE9)) << int('7') << "7" << false;
+        QTest::newRow("IFN code, 999 and blank") << 3 << QString(999, '4') + " " << int('7') << "7" << false;
+        QTest::newRow("IFN code, 998 and blank") << 3 << QString(998, '4') + " " << int('7') << "7" << true;
+        QTest::newRow("IFN code, 1000, comma key") << 3 << QString(1000, '4') << Taste::Komma << "." << false;
+        QTest::newRow("IFN code, 1000, period key") << 3 << QString(1000, '4') << Taste::Punkt << "." << false;
+        QTest::newRow("IFN code, 1000, keypad decimal") << 3 << QString(1000, '4') << Taste::NumDezimal << "." << false;
+        QTest::newRow("IFN code, 1000, keypad digit") << 3 << QString(1000, '4') << Taste::NumNull + 3 << "3" << false;
+        QTest::newRow("IFN code, 999, period key") << 3 << QString(999, '4') << Taste::Punkt << "." << true;
+        QTest::newRow("IFN code, 999, keypad digit") << 3 << QString(999, '4') << Taste::NumNull + 3 << "3" << true;
+        QTest::newRow("DM, 1000") << 6 << QString(1000, '9') << int('7') << "7" << true;
+        QTest::newRow("DM, 1000, period key") << 6 << QString(1000, '9') << Taste::Punkt << "." << true;
     }
     void textlaenge() {
         QFETCH(int, spalte);
         QFETCH(QString, vorher);
+        QFETCH(int, taste);
+        QFETCH(QString, zeichen);
         QFETCH(bool, angehaengt);
         std::string text = vorher.toStdString();
         if (spalte < 3)
-            QCOMPARE(zeichenAufZelle(text, spalte, U'7'), angehaengt);
+            QCOMPARE(zeichenAufZelle(text, spalte, static_cast<char32_t>(taste)), angehaengt);
         else
-            QCOMPARE(tasteAufZelle(text, spalte, '7') == Tastenwirkung::geaendert, angehaengt);
-        QCOMPARE(QString::fromStdString(text), angehaengt ? vorher + "7" : vorher);
+            QCOMPARE(tasteAufZelle(text, spalte, taste) == Tastenwirkung::geaendert, angehaengt);
+        QCOMPARE(QString::fromStdString(text), angehaengt ? vorher + zeichen : vorher);
     }
 
     void filter() {

@@ -89,6 +89,15 @@ bool istGruen(Raster *g, int r, int c) {
     return g->cellBackColor(r, c) == Gruen;
 }
 
+/// Presses a key as the keyboard does: on an X server as a real key event (xdotool, through XTest) to the window
+/// that has the focus, offscreen as Qt's event to `ziel`. A real event arrives later: wait for what it does.
+void druecke(QWidget *ziel, const QString &xName, int taste, Qt::KeyboardModifiers umschalt = Qt::NoModifier) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), xName});
+    else
+        QTest::keyClick(ziel, static_cast<Qt::Key>(taste), umschalt);
+}
+
 /// Writes the tables to a file and reads it back: true when the reader takes what the writer wrote.
 bool speichernUndLesen(const Module1 &m, std::string &meldung) {
     QTemporaryDir dir;
@@ -401,6 +410,89 @@ private slots:
         kind<QPushButton>(*e.w, "Fertig")->click();
         QVERIFY(!e.w->isVisible());
         QVERIFY(e.m->DatenbankGeaendert);
+    }
+
+    /// Typing on the grid stops at 1000 characters in a text cell, whatever the key adds: the decimal keys and
+    /// the digits in the IFN column, the characters in columns 0 to 2. Real keys on an X server. The file
+    /// written afterwards reads back.
+    void textlaengeAufDemRaster_data() {
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QString>("xName");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("umschalt");
+        QTest::addColumn<QString>("zeichen");
+        QTest::newRow("IFN code, period") << 3 << "period" << int(Qt::Key_Period) << 0 << ".";
+        QTest::newRow("IFN code, comma") << 3 << "comma" << int(Qt::Key_Comma) << 0 << ".";
+        QTest::newRow("IFN code, keypad decimal")
+            << 3 << "KP_Decimal" << int(Qt::Key_Period) << int(Qt::KeypadModifier) << ".";
+        QTest::newRow("IFN code, digit") << 3 << "7" << int(Qt::Key_7) << 0 << "7";
+        QTest::newRow("IFN code, keypad digit") << 3 << "KP_7" << int(Qt::Key_7) << int(Qt::KeypadModifier) << "7";
+        QTest::newRow("crop, letter") << 1 << "x" << int(Qt::Key_X) << 0 << "x";
+        QTest::newRow("category, period") << 0 << "period" << int(Qt::Key_Period) << 0 << ".";
+    }
+    void textlaengeAufDemRaster() {
+        QFETCH(int, spalte);
+        QFETCH(QString, xName);
+        QFETCH(int, taste);
+        QFETCH(int, umschalt);
+        QFETCH(QString, zeichen);
+        if (QGuiApplication::platformName() == QLatin1String("xcb") &&
+            QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QSKIP("xdotool is not installed");
+        TestPlattform::Installiert p;
+        Editor e(3);
+        const QString voll(1000, '4');
+        const QString fast = voll.chopped(1);
+        e.g->setTextMatrix(2, spalte, voll);
+        e.g->setCurrentCell(2, spalte);
+        e.g->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(e.g->hasFocus(), Wartezeit);
+        const auto mod = Qt::KeyboardModifiers(umschalt);
+        // A key that changes nothing is proven by the next one that does: the keys arrive in order.
+        druecke(e.g, xName, taste, mod);
+        druecke(e.g, QStringLiteral("BackSpace"), Qt::Key_Backspace);
+        QTRY_COMPARE_WITH_TIMEOUT(e.g->textMatrix(2, spalte), fast, Wartezeit);
+        druecke(e.g, xName, taste, mod);
+        QTRY_COMPARE_WITH_TIMEOUT(e.g->textMatrix(2, spalte), fast + zeichen, Wartezeit);
+        druecke(e.g, xName, taste, mod);
+        druecke(e.g, QStringLiteral("BackSpace"), Qt::Key_Backspace);
+        QTRY_COMPARE_WITH_TIMEOUT(e.g->textMatrix(2, spalte), fast, Wartezeit);
+        druecke(e.g, xName, taste, mod);
+        QTRY_COMPARE_WITH_TIMEOUT(e.g->textMatrix(2, spalte), fast + zeichen, Wartezeit);
+        kind<QPushButton>(*e.w, "Fertig")->click();
+        QVERIFY(p->infos.isEmpty());
+        const std::string gespeichert[] = {e.m->Kategorie.wert(2), e.m->Crop.wert(2), e.m->Commodity.wert(2),
+                                           e.m->IFN.wert(2)};
+        QCOMPARE(QString::fromStdString(gespeichert[spalte]), fast + zeichen);
+        std::string fehler;
+        QVERIFY2(speichernUndLesen(*e.m, fehler), fehler.c_str());
+    }
+
+    /// The text editor and its commits stop at 1000 characters too: a pasted text, the "." that "," appends
+    /// in a number column, and the text written into a block of cells.
+    void textlaengeImEditor() {
+        TestPlattform::Installiert p;
+        Editor e(4);
+        auto *eingabe = kind<QLineEdit>(*e.w, "EingabeText");
+        ziehe(e.g, 2, 2, 3, 3);
+        QVERIFY(eingabe->isVisible());
+        QApplication::clipboard()->setText(QString(1001, 'p'));
+        QTest::keyClick(eingabe, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(eingabe->text(), QString(1000, 'p'));
+        QTest::mouseClick(eingabe, Qt::LeftButton);
+        for (int r = 2; r <= 3; ++r)
+            for (int c = 2; c <= 3; ++c)
+                QCOMPARE(e.g->textMatrix(r, c), QString(1000, 'p'));
+        klicke(e.g, 4, 6);
+        QTest::keyClicks(eingabe, QString(1000, '9'));
+        QTest::keyClicks(eingabe, QStringLiteral(","));
+        QCOMPARE(eingabe->text(), QString(1000, '9'));
+        kind<QPushButton>(*e.w, "Fertig")->click();
+        QVERIFY(p->infos.isEmpty());
+        QCOMPARE(e.m->IFN.wert(3), std::string(1000, 'p'));
+        QCOMPARE(e.m->Commodity.wert(2), std::string(1000, 'p'));
+        std::string fehler;
+        QVERIFY2(speichernUndLesen(*e.m, fehler), fehler.c_str());
     }
 
     void doppelklickSchreibtUndVerbirgt() {

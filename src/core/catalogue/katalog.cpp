@@ -36,6 +36,14 @@ bool platzFuerZeichen(const std::string &text, int spalte) {
     return zeichen < static_cast<std::size_t>(MaxTextlaenge);
 }
 
+/// Every character that typing on the grid adds goes through here, so that none passes the limit.
+Tastenwirkung anhaengen(std::string &text, int spalte, char zeichen) {
+    if (!platzFuerZeichen(text, spalte))
+        return Tastenwirkung::keine;
+    text += zeichen;
+    return Tastenwirkung::geaendert;
+}
+
 } // namespace
 
 std::string Katalog::zahltext(double wert, char trenner) {
@@ -171,8 +179,7 @@ Tastenwirkung tasteAufZelle(std::string &text, int spalte, int tastencode) {
     case Taste::Komma:
     case Taste::Punkt:
     case Taste::NumDezimal:
-        text += '.';
-        return Tastenwirkung::geaendert;
+        return anhaengen(text, spalte, '.');
     case Taste::Backspace:
         return letztesZeichenEntfernen(text) ? Tastenwirkung::geaendert : Tastenwirkung::keine;
     case Taste::Esc:
@@ -180,30 +187,18 @@ Tastenwirkung tasteAufZelle(std::string &text, int spalte, int tastencode) {
     default:
         break;
     }
-    if (tastencode >= Taste::Null && tastencode <= Taste::Null + 9) {
-        if (!platzFuerZeichen(text, spalte))
-            return Tastenwirkung::keine;
-        text += static_cast<char>(tastencode);
-        return Tastenwirkung::geaendert;
-    }
-    if (tastencode >= Taste::NumNull && tastencode <= Taste::NumNull + 9) {
-        if (!platzFuerZeichen(text, spalte))
-            return Tastenwirkung::keine;
-        text += static_cast<char>('0' + (tastencode - Taste::NumNull));
-        return Tastenwirkung::geaendert;
-    }
+    if (tastencode >= Taste::Null && tastencode <= Taste::Null + 9)
+        return anhaengen(text, spalte, static_cast<char>(tastencode));
+    if (tastencode >= Taste::NumNull && tastencode <= Taste::NumNull + 9)
+        return anhaengen(text, spalte, static_cast<char>('0' + (tastencode - Taste::NumNull)));
     return Tastenwirkung::keine;
 }
 
 bool zeichenAufZelle(std::string &text, int spalte, char32_t zeichen) {
     if (spalte < Katalogspalte::Kategorie || spalte > Katalogspalte::Commodity)
         return false;
-    if (zeichen >= 32 && zeichen <= 122) {
-        if (!platzFuerZeichen(text, spalte))
-            return false;
-        text += static_cast<char>(zeichen);
-        return true;
-    }
+    if (zeichen >= 32 && zeichen <= 122)
+        return anhaengen(text, spalte, static_cast<char>(zeichen)) == Tastenwirkung::geaendert;
     if (zeichen == 8)
         return letztesZeichenEntfernen(text);
     return false;

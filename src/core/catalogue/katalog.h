@@ -112,7 +112,7 @@ enum class Tastenwirkung { keine, geaendert, abbrechen };
 
 /// A key down on the grid, by key code: Delete empties any cell; in columns 3 to 8 the decimal keys append
 /// ".", digits append their digit, Backspace removes the last character and Esc asks to close the window.
-/// A text column takes no character past `MaxTextlaenge`.
+/// A text column (the IFN code here) takes no character past `MaxTextlaenge`, a digit or a "." alike.
 Tastenwirkung tasteAufZelle(std::string &text, int spalte, int tastencode);
 
 /// A character typed on the grid: in columns 0 to 2 the characters 32 to 122 are appended and Backspace (8)
