@@ -110,6 +110,64 @@ private slots:
         QCOMPARE(m.Fischartziel(2, 1), 7.0);
     }
 
+    /// After each TAB a line of the species file is read for at most 1000 characters: a name of any length is
+    /// cut, a TAB past that span is not seen, and the rest of the line is read as if it were not there.
+    void fischartenLangeZeilen_data() {
+        QTest::addColumn<QByteArray>("zeile1");
+        QTest::addColumn<QByteArray>("zeile2");
+        QTest::addColumn<QByteArray>("karpfen");
+        QTest::addColumn<QByteArray>("forelle");
+        QTest::addColumn<double>("lipidForelle");
+        QTest::addColumn<QString>("fehler");
+        const QByteArray mb5(5 * 1024 * 1024, 'T');
+        QTest::newRow("trout named by 5 MB")
+            << "Species\tCommon carp\t" + mb5 << QByteArray("Lipid\t8\t18") << QByteArray("Common carp")
+            << QByteArray(1000 - 12, 'T') << 18.0 << QString();
+        QTest::newRow("trout named by 5 MB, blanks first")
+            << "Species\t Common carp \t   " + mb5 << QByteArray("Lipid\t8\t18") << QByteArray("Common carp")
+            << "   " + QByteArray(1000 - 17, 'T') << 18.0 << QString();
+        QTest::newRow("the span ends at the TAB after the carp")
+            << "Species\t" + QByteArray(999, 'C') + "\tRainbow trout" << QByteArray("Lipid\t8\t18")
+            << QByteArray(999, 'C') << QByteArray() << 18.0 << QString();
+        QTest::newRow("the TAB before the trout lies past the span")
+            << "Species\t" + QByteArray(1000, 'C') + "\tRainbow trout" << QByteArray("Lipid\t8\t18") << QByteArray()
+            << QByteArray() << 0.0 << "line 1: it names 1 species";
+        QTest::newRow("a third name past the span is not seen")
+            << "Species\tCommon carp\tRainbow trout" + QByteArray(2000, ' ') + "\tPike" << QByteArray("Lipid\t8\t18")
+            << QByteArray("Common carp") << "Rainbow trout" + QByteArray(1000 - 12 - 13, ' ') << 18.0 << QString();
+        QTest::newRow("the trout's lipid target lies past the span")
+            << QByteArray("Species\tCommon carp\tRainbow trout") << "Lipid\t8" + QByteArray(2000, ' ') + "\t18"
+            << QByteArray("Common carp") << QByteArray("Rainbow trout") << 8.0 << QString();
+    }
+    void fischartenLangeZeilen() {
+        QFETCH(QByteArray, zeile1);
+        QFETCH(QByteArray, zeile2);
+        QFETCH(QByteArray, karpfen);
+        QFETCH(QByteArray, forelle);
+        QFETCH(double, lipidForelle);
+        QFETCH(QString, fehler);
+        QTemporaryDir dir;
+        const fs::path datei = fs::path(dir.path().toStdString()) / "Species.tab";
+        {
+            std::ofstream f(datei, std::ios::binary);
+            f << zeile1.toStdString() << "\r\n" << zeile2.toStdString() << "\r\nProtein\t32\t42\r\n";
+        }
+        Module1 m;
+        const auto ergebnis = lade_Fischarten(m, datei);
+        if (!fehler.isEmpty()) {
+            QVERIFY(ergebnis);
+            QVERIFY2(ergebnis->text().find(fehler.toStdString()) != std::string::npos, ergebnis->text().c_str());
+            return;
+        }
+        QVERIFY2(!ergebnis, ergebnis ? ergebnis->text().c_str() : "");
+        QCOMPARE(m.Fischartname(1), karpfen.toStdString());
+        QCOMPARE(m.Fischartname(2), forelle.toStdString());
+        QVERIFY(m.Fischartname(2).size() <= 1000);
+        QCOMPARE(m.Fischartziel(1, 0), 8.0);
+        QCOMPARE(m.Fischartziel(1, 1), lipidForelle);
+        QCOMPARE(m.Fischartziel(2, 1), 42.0);
+    }
+
     void fischmehl_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<char>("trenner");

@@ -14,11 +14,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Removes from `t` everything up to and including its first TAB (nothing when it has none).
+/// How much of a line of the species file is read after each TAB.
+constexpr std::size_t ZeichenNachTab = 1000;
+
+/// Removes from `t` everything up to and including its first TAB and keeps at most `ZeichenNachTab` characters
+/// of the rest (nothing happens when it has no TAB). So no name or value is longer than that, whatever the
+/// line holds.
 void hinterTab(std::string_view &t) {
     const auto pos = t.find('\t');
     if (pos != std::string_view::npos)
-        t.remove_prefix(pos + 1);
+        t = t.substr(pos + 1, ZeichenNachTab);
 }
 
 /// True when `text` is one whole number of the free format: sign, digits with at most one point, and an
