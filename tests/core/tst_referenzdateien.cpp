@@ -208,7 +208,8 @@ private slots:
         QTest::newRow("nur Kopf") << "fischmehl_nur_kopf.tab" << 2 << "holds 0 fish-meal types";
         QTest::newRow("zwei Sorten") << "fischmehl_zwei.tab" << 4 << "holds 2 fish-meal types; it must hold at least 3";
         QTest::newRow("zwoelf Sorten") << "fischmehl_zwoelf.tab" << 13 << "more than 11 fish-meal types";
-        QTest::newRow("keine Zahl") << "fischmehl_keine_zahl.tab" << 4 << "\"abc\" is not a number";
+        QTest::newRow("keine Zahl") << "fischmehl_keine_zahl.tab" << 4
+                                    << "line 4: the protein value of fish-meal type 3: \"abc\" is not a number.";
         QTest::newRow("ungerade") << "fischmehl_ungerade.tab" << 4 << "has no lipid value";
         // 68,5 9 is three numbers: the message names that line, not the last one.
         QTest::newRow("Dezimalkomma") << "fischmehl_dezimalkomma.tab" << 3
@@ -217,8 +218,9 @@ private slots:
                                          "and 5; a decimal needs a point (68.5).";
         // A lipid value with an exponent at the limit of a 64-bit integer.
         QTest::newRow("Exponent riesig") << "fischmehl_exponent.tab" << 4
-                                         << "line 4: \"1e9223372036854775807\" lies beyond the range of numbers the "
-                                            "program can hold (at most 1.7976931348623157E+308 in magnitude).";
+                                         << "line 4: the lipid value of fish-meal type 3: \"1e9223372036854775807\" "
+                                            "lies beyond the range of numbers the program can hold (at most "
+                                            "1.7976931348623157E+308 in magnitude).";
     }
     void fischmehlFehler() {
         QFETCH(QString, name);
@@ -253,8 +255,8 @@ private slots:
         QVERIFY(fehler);
         QCOMPARE(fehler->zeile, 4);
         const std::string meldung = fehler->text();
-        QCOMPARE(meldung, "The file " + datei.string() + ", line 4: \"" + std::string(60, 'f') +
-                              "\xE2\x80\xA6\" is not a number.");
+        QCOMPARE(meldung, "The file " + datei.string() + ", line 4: the lipid value of fish-meal type 3: \"" +
+                              std::string(60, 'f') + "\xE2\x80\xA6\" is not a number.");
     }
 
     /// The shipped example data read without error and fit what the program expects of them.

@@ -183,15 +183,20 @@ Dateiergebnis lade_Fischmehlsorten(Module1 &m, const fs::path &datei) {
         }
         const auto ende = text.find_first_of(", \t\r\n", i);
         const auto wort = text.substr(i, ende == std::string_view::npos ? std::string_view::npos : ende - i);
+        // Protein and lipid take turns, type by type.
+        auto feld = [&] {
+            return std::string(zahlen.size() % 2 == 0 ? "the protein value" : "the lipid value") +
+                   " of fish-meal type " + std::to_string(zahlen.size() / 2 + 1);
+        };
         if (!istZahl(wort))
-            return Dateifehler{datei, zeile, "\"" + zitat(vonCp1252(wort)) + "\" is not a number."};
+            return Dateifehler{datei, zeile, feld() + ": \"" + zitat(vonCp1252(wort)) + "\" is not a number."};
         if (zahlen.size() >= 2 * static_cast<std::size_t>(MaxFischmehlsorten))
             return Dateifehler{datei, zeile,
                                "it holds more than " + std::to_string(MaxFischmehlsorten) +
                                    " fish-meal types, more than the program can hold."};
         const auto wert = zahlImBereich(wort);
         if (!wert)
-            return Dateifehler{datei, zeile, ausserhalbDesZahlbereichs(vonCp1252(wort))};
+            return Dateifehler{datei, zeile, feld() + ": " + ausserhalbDesZahlbereichs(vonCp1252(wort))};
         zahlen.push_back(*wert);
         zeilenVon.push_back(zeile);
         i += wort.size();
