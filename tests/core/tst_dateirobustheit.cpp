@@ -75,6 +75,14 @@ bool istUtf8(const std::string &t) {
     return true;
 }
 
+/// The characters of a UTF-8 text.
+std::size_t zeichenzahl(const std::string &t) {
+    std::size_t n = 0;
+    for (const char c : t)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
 /// Number texts that readers must survive, placed into fields by the mutator.
 const char *const Zahlentexte[] = {"1e400",
                                    "-1e400",
@@ -495,6 +503,10 @@ private slots:
             for (const double z : nachher.zahlen)
                 if (!std::isfinite(z))
                     QFAIL(bericht("a table holds a non-finite number", fall, inhalt, "").constData());
+            // A species name is at most the 1000 characters read after a TAB.
+            for (std::size_t sp = 1; istArten && sp <= 2; ++sp)
+                if (zeichenzahl(m->Fischartname(sp)) > 1000)
+                    QFAIL(bericht("a species name longer than 1000 characters", fall, inhalt, "").constData());
             if (!istArten && (m->AnzahlFischmehlsorten < 3 || m->AnzahlFischmehlsorten > MaxFischmehlsorten))
                 QFAIL(bericht("fish-meal count out of range", fall, inhalt, "").constData());
             if (!istArten && fischmehlEintraege(*m, ',').size() != static_cast<std::size_t>(m->AnzahlFischmehlsorten))

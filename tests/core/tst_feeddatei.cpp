@@ -147,7 +147,7 @@ private slots:
         schreibeDatei(datei, "old content");
         Module1 m;
         fuelleBeispiel(m);
-        m.Crop(1) = std::string(4096, 'c');
+        m.Crop(1) = std::string(MaxTextlaenge, 'c');
         Dateiergebnis fehler;
         {
             const testdateien::Dateigroessengrenze grenze(512);
@@ -750,6 +750,89 @@ private slots:
         const std::string meldung = fehler->text();
         QVERIFY2(meldung.size() < datei.string().size() + 200, meldung.c_str());
         QVERIFY2(meldung.find("\"" + std::string(60, 'N') + "\xE2\x80\xA6\"") != std::string::npos, meldung.c_str());
+    }
+
+    /// The writer refuses a text the reader would refuse, and only such a text: a name or a record's text
+    /// (as the reader trims it) of more than 1000 characters of the file, or one holding a TAB or a line
+    /// feed. The message names the substance or the record and the field, and the old file stays.
+    void schreibenTextlaenge_data() {
+        QTest::addColumn<int>("feld"); // 0 a substance name, 1 to 4 a text of record 2
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("meldung"); // empty: written, and read back as `gelesen`
+        QTest::addColumn<QString>("gelesen");
+        const QString belassen = QStringLiteral("; the file was left as it was.");
+        const QString zitat = QString(60, 'x') + QChar(0x2026);
+        QTest::newRow("name, 1000") << 0 << QString(1000, 'x') << QString() << QString(1000, 'x');
+        QTest::newRow("name, 1000 accented letters")
+            << 0 << QString(1000, QChar(0xE9)) << QString() << QString(1000, QChar(0xE9));
+        QTest::newRow("name, 1000 letters outside the code page")
+            << 0 << QString(1000, QChar(0x3A9)) << QString() << QString(1000, '?');
+        QTest::newRow("name, 1001") << 0 << QString(1001, 'x')
+                                    << "line 1: the name of substance 2 (field 13), \"" + zitat +
+                                           "\", has 1001 characters; a text may have at most 1000" + belassen
+                                    << QString();
+        QTest::newRow("name, 999 and two blanks")
+            << 0 << QString(999, 'x') + "  "
+            << "line 1: the name of substance 2 (field 13), \"" + zitat +
+                   "\", has 1001 characters; a text may have at most 1000" + belassen
+            << QString();
+        QTest::newRow("category, 1001") << 1 << QString(1001, 'x')
+                                        << "line 3: the Category (field 1) of feed record 2, \"" + zitat +
+                                               "\", has 1001 characters; a text may have at most 1000" + belassen
+                                        << QString();
+        QTest::newRow("crop, 1000 and blanks")
+            << 2 << "  " + QString(1000, 'x') + "   " << QString() << QString(1000, 'x');
+        QTest::newRow("crop, 1000 and a control character")
+            << 2 << QString(1000, 'x') + QChar(0x01) << QString() << QString(1000, 'x');
+        QTest::newRow("commodity, 1001 accented letters")
+            << 3 << QString(1001, QChar(0xE9))
+            << "line 3: the Commodity (field 3) of feed record 2, \"" + QString(60, QChar(0xE9)) + QChar(0x2026) +
+                   "\", has 1001 characters; a text may have at most 1000" + belassen
+            << QString();
+        QTest::newRow("IFN code, 1001") << 4 << QString(1001, 'x')
+                                        << "line 3: the IFN Code (field 4) of feed record 2, \"" + zitat +
+                                               "\", has 1001 characters; a text may have at most 1000" + belassen
+                                        << QString();
+        QTest::newRow("IFN code, a TAB") << 4 << QStringLiteral("5-04\t604")
+                                         << "line 3: the IFN Code (field 4) of feed record 2, \"5-04\t604\", holds a "
+                                            "TAB or a line break" +
+                                                belassen
+                                         << QString();
+        QTest::newRow("crop, a line feed") << 2 << QStringLiteral("Rape\nseed")
+                                           << "line 3: the Crop (field 2) of feed record 2, \"Rape\nseed\", holds a "
+                                              "TAB or a line break" +
+                                                  belassen
+                                           << QString();
+    }
+    void schreibenTextlaenge() {
+        QFETCH(int, feld);
+        QFETCH(QString, text);
+        QFETCH(QString, meldung);
+        QFETCH(QString, gelesen);
+        QTemporaryDir dir;
+        const fs::path datei = fs::path(dir.path().toStdString()) / "feedstuff.tab";
+        schreibeDatei(datei, "old content");
+        Module1 m;
+        fuelleBeispiel(m);
+        std::string *ziel[] = {&m.Schadstoffnamen[1], &m.Kategorie(2), &m.Crop(2), &m.Commodity(2), &m.IFN(2)};
+        *ziel[feld] = text.toStdString();
+        const auto fehler = schreibe_Futtermitteldatei(m, datei, '.');
+        if (!meldung.isEmpty()) {
+            QVERIFY(fehler);
+            QCOMPARE(QString::fromStdString(fehler->text()),
+                     "The file " + QString::fromStdString(datei.string()) + ", " + meldung);
+            QCOMPARE(inhaltVon(datei), std::string("old content"));
+            QCOMPARE(dateienIn(dir), std::vector<std::string>{"feedstuff.tab"});
+            return;
+        }
+        QVERIFY2(!fehler, fehler ? fehler->text().c_str() : "");
+        Module1 zurueck;
+        const auto lesefehler = lade_Futtermitteldatei(zurueck, datei);
+        QVERIFY2(!lesefehler, lesefehler ? lesefehler->text().c_str() : "");
+        const std::string gelesenZiel[] = {zurueck.Schadstoffnamen[1], zurueck.Kategorie(2), zurueck.Crop(2),
+                                           zurueck.Commodity(2), zurueck.IFN(2)};
+        QCOMPARE(QString::fromStdString(gelesenZiel[feld]), gelesen);
+        QCOMPARE(zurueck.Crop(3), m.Crop(3));
     }
 
     /// After a read of fewer records the entries above keep what they held; no reader looks at them.

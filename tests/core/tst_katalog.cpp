@@ -1,4 +1,5 @@
 #include "core/catalogue/katalog.h"
+#include "core/common/tastenkonstanten.h"
 #include "core/database/module1.h"
 #include "testmodul.h"
 
@@ -44,6 +45,11 @@ bool istDatensatz(const Module1 &m, int i, int original, int s) {
                  m.ArtSchadstoffwert.wert(static_cast<std::size_t>(j), u) == (original + j) % 2;
     }
     return gleich;
+}
+
+/// A commit that stored every row and marked no cell.
+bool bestanden(const std::optional<std::vector<Katalogzelle>> &markiert) {
+    return markiert && markiert->empty();
 }
 
 } // namespace
@@ -101,20 +107,11 @@ private slots:
                                           << "101"
                                           << "150"
                                           << "1e3" << std::vector<Katalogzelle>{{1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}};
-        // Beyond the range of a double: the check fails, whatever the sign.
-        QTest::newRow("protein beyond the range") << "-1e400"
-                                                  << "1"
-                                                  << "100"
-                                                  << "100"
-                                                  << "100" << std::vector<Katalogzelle>{{1, 4}, {1, 5}};
-        QTest::newRow("DM beyond the range") << "1"
-                                             << "1" << QString(400, '9') << "100"
-                                             << "100" << std::vector<Katalogzelle>{{1, 6}};
-        QTest::newRow("maxima beyond the range") << "1"
-                                                 << "1"
-                                                 << "100"
-                                                 << "-1e9223372036854775807"
-                                                 << "1e400" << std::vector<Katalogzelle>{{1, 7}, {1, 8}};
+        QTest::newRow("the largest double") << "1"
+                                            << "1"
+                                            << "1.7976931348623157e308"
+                                            << "100"
+                                            << "-1.7976931348623157E+308" << std::vector<Katalogzelle>{{1, 6}};
     }
     void pruefung() {
         QFETCH(QString, cp);
@@ -131,15 +128,77 @@ private slots:
         k.setzeText(1, 7, karpfen.toStdString());
         k.setzeText(1, 8, forelle.toStdString());
         QVERIFY(k.uebernehmen(*m) == markiert);
-        // Failing values are stored all the same; one beyond the range of a double never reaches the tables,
-        // it is stored as 0.
-        auto gespeichert = [](const QString &text) { return std::isfinite(text.toDouble()) ? text.toDouble() : 0.0; };
-        QCOMPARE(m->Werte.wert(2, 1), gespeichert(cp));
-        QCOMPARE(m->Werte.wert(1, 1), gespeichert(cl));
-        QCOMPARE(m->Trockenmasse.wert(1), gespeichert(dm));
-        QCOMPARE(m->Maximalgehalt.wert(1, 0), gespeichert(karpfen));
-        QCOMPARE(m->Maximalgehalt.wert(1, 1), gespeichert(forelle));
+        // Failing values are stored all the same.
+        QCOMPARE(m->Werte.wert(2, 1), cp.toDouble());
+        QCOMPARE(m->Werte.wert(1, 1), cl.toDouble());
+        QCOMPARE(m->Trockenmasse.wert(1), dm.toDouble());
+        QCOMPARE(m->Maximalgehalt.wert(1, 0), karpfen.toDouble());
+        QCOMPARE(m->Maximalgehalt.wert(1, 1), forelle.toDouble());
         QCOMPARE(m->AnzahlFuttermittel, 2);
+    }
+
+    /// A number beyond the range of a double, in any number column and with either sign, refuses the whole
+    /// commit: no row is stored, not those before it, nor a deletion or a new record, and the message names the
+    /// cell by its record and its column. Corrected, the same working copy commits.
+    void ausserhalbDesBereichs_data() {
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("datensatz");
+        QTest::addColumn<QString>("zitat");
+        // The grid after deleting row 1 and adding a record: row 1 is record 2 (its crop now "Rye"), row 2 is
+        // record 3, row 3 the new record.
+        QTest::newRow("protein, 1 and 400 zeros") << 1 << 4 << "1" + QString(400, '0') << "Rye, commodity 2"
+                                                  << "1" + QString(59, '0') + QChar(0x2026);
+        QTest::newRow("lipid, -1e400") << 2 << 5 << "-1e400 "
+                                       << "crop 3, commodity 3"
+                                       << "-1e400 ";
+        QTest::newRow("DM, decimal comma") << 2 << 6 << "1,8e308"
+                                           << "crop 3, commodity 3"
+                                           << "1,8e308";
+        QTest::newRow("carp, huge exponent") << 1 << 7 << "-1e9223372036854775807"
+                                             << "Rye, commodity 2"
+                                             << "-1e9223372036854775807";
+        QTest::newRow("trout, new record") << 3 << 8 << "1e400"
+                                           << "new crop, new commodity"
+                                           << "1e400";
+    }
+    void ausserhalbDesBereichs() {
+        QFETCH(int, zeile);
+        QFETCH(int, spalte);
+        QFETCH(QString, text);
+        QFETCH(QString, datensatz);
+        QFETCH(QString, zitat);
+        auto m = datenbank(3, 2);
+        Katalog k(*m, '.');
+        QVERIFY(k.loeschen(1));
+        QVERIFY(k.neuerDatensatz());
+        k.setzeText(1, Katalogspalte::Crop, "Rye");
+        k.setzeText(3, Katalogspalte::DM, "120");
+        k.setzeText(zeile, spalte, text.toStdString());
+        const auto zelle = k.zahlAusserhalbDesBereichs();
+        QVERIFY(zelle == (Katalogzelle{zeile, spalte}));
+        QVERIFY(!k.uebernehmen(*m));
+        QCOMPARE(m->AnzahlFuttermittel, 3);
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY2(istDatensatz(*m, i, i, 2), qPrintable(QString::number(i)));
+        QCOMPARE(QString::fromStdString(k.meldungAusserhalb(*zelle)),
+                 QStringLiteral("The value in column \"%1\" of record %2 (%3): \"%4\" lies beyond the range of "
+                                "numbers the program can hold (at most 1.7976931348623157E+308 in magnitude).")
+                     .arg(QString::fromUtf8(Katalogkoepfe[static_cast<std::size_t>(spalte)].data()))
+                     .arg(zeile)
+                     .arg(datensatz, zitat));
+
+        k.setzeText(zeile, spalte, "7");
+        QVERIFY(!k.zahlAusserhalbDesBereichs());
+        QVERIFY(k.uebernehmen(*m) == (std::vector<Katalogzelle>{{3, Katalogspalte::DM}}));
+        QCOMPARE(m->AnzahlFuttermittel, 3);
+        QCOMPARE(m->Crop.wert(1), std::string("Rye"));
+        QCOMPARE(m->Werte.wert(3, 1), 201.0);
+        QCOMPARE(m->Crop.wert(2), std::string("crop 3"));
+        QCOMPARE(m->Crop.wert(3), std::string("new crop"));
+        QCOMPARE(m->Trockenmasse.wert(3), 120.0);
+        QCOMPARE(m->Werte.wert(3, 3), 0.0);
     }
 
     void failingRowsAreAllReported() {
@@ -171,7 +230,7 @@ private slots:
         Katalog k(*m, '.');
         k.setzeText(1, 6, text.toStdString());
         k.setzeText(1, 4, text.toStdString());
-        QVERIFY(k.uebernehmen(*m).empty());
+        QVERIFY(bestanden(k.uebernehmen(*m)));
         QCOMPARE(m->Trockenmasse.wert(1), wert);
         QCOMPARE(m->Werte.wert(2, 1), wert);
     }
@@ -196,7 +255,7 @@ private slots:
         QCOMPARE(k.text(1, 5), std::string("1 "));
         QCOMPARE(QString::fromStdString(k.text(1, 6)), dm);
         // The shown texts read back to the same values under either separator.
-        QVERIFY(k.uebernehmen(*m).empty());
+        QVERIFY(bestanden(k.uebernehmen(*m)));
         QCOMPARE(m->Trockenmasse.wert(1), 80.1);
         QVERIFY(istDatensatz(*m, 3, 3, 2));
     }
@@ -206,7 +265,7 @@ private slots:
         m->IFN(2) = "IFN Code";
         for (int zyklus = 0; zyklus < 5; ++zyklus) {
             Katalog k(*m, '.');
-            QVERIFY(k.uebernehmen(*m).empty());
+            QVERIFY(bestanden(k.uebernehmen(*m)));
         }
         QCOMPARE(m->IFN.wert(1), std::string("4-1"));
         QCOMPARE(m->IFN.wert(2), std::string("IFN Code"));
@@ -223,7 +282,7 @@ private slots:
         QVERIFY(k.neuerDatensatz());
         QCOMPARE(k.zeilen(), 4);
         QCOMPARE(m->AnzahlFuttermittel, 2); // the tables wait for the commit
-        QVERIFY(k.uebernehmen(*m).empty());
+        QVERIFY(bestanden(k.uebernehmen(*m)));
         QCOMPARE(m->AnzahlFuttermittel, 3);
         QCOMPARE(m->Kategorie.wert(3), std::string("By-Products"));
         QCOMPARE(m->Crop.wert(3), std::string("new crop"));
@@ -251,7 +310,7 @@ private slots:
         // Nothing reaches the tables before the commit.
         for (int i = 1; i <= 10; ++i)
             QVERIFY(istDatensatz(*m, i, i, 3));
-        QVERIFY(k.uebernehmen(*m).empty());
+        QVERIFY(bestanden(k.uebernehmen(*m)));
         QCOMPARE(m->AnzahlFuttermittel, 9);
         for (int i = 1; i <= 9; ++i)
             QVERIFY2(istDatensatz(*m, i, i < 3 ? i : i + 1, 3), qPrintable(QString::number(i)));
@@ -274,14 +333,14 @@ private slots:
         auto m = datenbank(6, 2);
         Katalog k(*m, '.');
         QVERIFY(k.loeschen(1));
-        QVERIFY(k.uebernehmen(*m).empty()); // records: 2 3 4 5 6
+        QVERIFY(bestanden(k.uebernehmen(*m))); // records: 2 3 4 5 6
         QVERIFY(k.neuerDatensatz());
         QVERIFY(k.neuerDatensatz());
         k.setzeText(7, 1, "second new");
-        QVERIFY(k.loeschen(2));             // record 3
-        QVERIFY(k.loeschen(5));             // the first new row
-        QVERIFY(k.loeschen(2));             // record 4
-        QVERIFY(k.uebernehmen(*m).empty()); // records: 2 5 6 new
+        QVERIFY(k.loeschen(2));                // record 3
+        QVERIFY(k.loeschen(5));                // the first new row
+        QVERIFY(k.loeschen(2));                // record 4
+        QVERIFY(bestanden(k.uebernehmen(*m))); // records: 2 5 6 new
         QCOMPARE(m->AnzahlFuttermittel, 4);
         QVERIFY(istDatensatz(*m, 1, 2, 2));
         QVERIFY(istDatensatz(*m, 2, 5, 2));
@@ -297,7 +356,7 @@ private slots:
         QCOMPARE(k.zeilen(), 1);
         QVERIFY(!k.loeschen(0));
         QVERIFY(!k.loeschen(1));
-        QVERIFY(k.uebernehmen(*leer).empty());
+        QVERIFY(bestanden(k.uebernehmen(*leer)));
         QCOMPARE(leer->AnzahlFuttermittel, 0);
 
         auto voll = datenbank(Katalog::MaxDatenzeilen, 1);
@@ -307,7 +366,7 @@ private slots:
         // At full capacity the last record can be deleted and a new one added in its place.
         QVERIFY(v.loeschen(Katalog::MaxDatenzeilen));
         QVERIFY(v.neuerDatensatz());
-        QVERIFY(v.uebernehmen(*voll).empty());
+        QVERIFY(bestanden(v.uebernehmen(*voll)));
         QCOMPARE(voll->AnzahlFuttermittel, Katalog::MaxDatenzeilen);
         QCOMPARE(voll->Crop.wert(1000), std::string("new crop"));
         QCOMPARE(voll->Werte.wert(3, 1000), 0.0);
@@ -365,29 +424,41 @@ private slots:
     }
 
     /// Typing on the grid fills a text cell up to 1000 characters (an accented letter counts as one), and
-    /// no further; number cells have no such limit.
+    /// no further, whatever the key appends (a digit, a keypad digit, or "." from a decimal key); number cells
+    /// have no such limit.
     void textlaenge_data() {
         QTest::addColumn<int>("spalte");
         QTest::addColumn<QString>("vorher");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QString>("zeichen");
         QTest::addColumn<bool>("angehaengt");
-        QTest::newRow("crop, 999") << 1 << QString(999, 'c') << true;
-        QTest::newRow("crop, 1000") << 1 << QString(1000, 'c') << false;
-        QTest::newRow("category, 999 with accents") << 0 << QString(999, QChar(0xE9)) << true;
-        QTest::newRow("commodity, 1000 with accents") << 2 << QString(1000, QChar(0xE9)) << false;
-        QTest::newRow("IFN code, 999 and blank") << 3 << QString(999, '4') + " " << false;
-        QTest::newRow("IFN code, 998 and blank") << 3 << QString(998, '4') + " " << true;
-        QTest::newRow("DM, 1000") << 6 << QString(1000, '9') << true;
+        QTest::newRow("crop, 999") << 1 << QString(999, 'c') << int('7') << "7" << true;
+        QTest::newRow("crop, 1000") << 1 << QString(1000, 'c') << int('7') << "7" << false;
+        QTest::newRow("category, 999 with accents") << 0 << QString(999, QChar(0xE9)) << int('7') << "7" << true;
+        QTest::newRow("commodity, 1000 with accents") << 2 << QString(1000, QChar(0xE9)) << int('7') << "7" << false;
+        QTest::newRow("IFN code, 999 and blank") << 3 << QString(999, '4') + " " << int('7') << "7" << false;
+        QTest::newRow("IFN code, 998 and blank") << 3 << QString(998, '4') + " " << int('7') << "7" << true;
+        QTest::newRow("IFN code, 1000, comma key") << 3 << QString(1000, '4') << Taste::Komma << "." << false;
+        QTest::newRow("IFN code, 1000, period key") << 3 << QString(1000, '4') << Taste::Punkt << "." << false;
+        QTest::newRow("IFN code, 1000, keypad decimal") << 3 << QString(1000, '4') << Taste::NumDezimal << "." << false;
+        QTest::newRow("IFN code, 1000, keypad digit") << 3 << QString(1000, '4') << Taste::NumNull + 3 << "3" << false;
+        QTest::newRow("IFN code, 999, period key") << 3 << QString(999, '4') << Taste::Punkt << "." << true;
+        QTest::newRow("IFN code, 999, keypad digit") << 3 << QString(999, '4') << Taste::NumNull + 3 << "3" << true;
+        QTest::newRow("DM, 1000") << 6 << QString(1000, '9') << int('7') << "7" << true;
+        QTest::newRow("DM, 1000, period key") << 6 << QString(1000, '9') << Taste::Punkt << "." << true;
     }
     void textlaenge() {
         QFETCH(int, spalte);
         QFETCH(QString, vorher);
+        QFETCH(int, taste);
+        QFETCH(QString, zeichen);
         QFETCH(bool, angehaengt);
         std::string text = vorher.toStdString();
         if (spalte < 3)
-            QCOMPARE(zeichenAufZelle(text, spalte, U'7'), angehaengt);
+            QCOMPARE(zeichenAufZelle(text, spalte, static_cast<char32_t>(taste)), angehaengt);
         else
-            QCOMPARE(tasteAufZelle(text, spalte, '7') == Tastenwirkung::geaendert, angehaengt);
-        QCOMPARE(QString::fromStdString(text), angehaengt ? vorher + "7" : vorher);
+            QCOMPARE(tasteAufZelle(text, spalte, taste) == Tastenwirkung::geaendert, angehaengt);
+        QCOMPARE(QString::fromStdString(text), angehaengt ? vorher + zeichen : vorher);
     }
 
     void filter() {

@@ -110,6 +110,64 @@ private slots:
         QCOMPARE(m.Fischartziel(2, 1), 7.0);
     }
 
+    /// After each TAB a line of the species file is read for at most 1000 characters: a name of any length is
+    /// cut, a TAB past that span is not seen, and the rest of the line is read as if it were not there.
+    void fischartenLangeZeilen_data() {
+        QTest::addColumn<QByteArray>("zeile1");
+        QTest::addColumn<QByteArray>("zeile2");
+        QTest::addColumn<QByteArray>("karpfen");
+        QTest::addColumn<QByteArray>("forelle");
+        QTest::addColumn<double>("lipidForelle");
+        QTest::addColumn<QString>("fehler");
+        const QByteArray mb5(5 * 1024 * 1024, 'T');
+        QTest::newRow("trout named by 5 MB")
+            << "Species\tCommon carp\t" + mb5 << QByteArray("Lipid\t8\t18") << QByteArray("Common carp")
+            << QByteArray(1000 - 12, 'T') << 18.0 << QString();
+        QTest::newRow("trout named by 5 MB, blanks first")
+            << "Species\t Common carp \t   " + mb5 << QByteArray("Lipid\t8\t18") << QByteArray("Common carp")
+            << "   " + QByteArray(1000 - 17, 'T') << 18.0 << QString();
+        QTest::newRow("the span ends at the TAB after the carp")
+            << "Species\t" + QByteArray(999, 'C') + "\tRainbow trout" << QByteArray("Lipid\t8\t18")
+            << QByteArray(999, 'C') << QByteArray() << 18.0 << QString();
+        QTest::newRow("the TAB before the trout lies past the span")
+            << "Species\t" + QByteArray(1000, 'C') + "\tRainbow trout" << QByteArray("Lipid\t8\t18") << QByteArray()
+            << QByteArray() << 0.0 << "line 1: it names 1 species";
+        QTest::newRow("a third name past the span is not seen")
+            << "Species\tCommon carp\tRainbow trout" + QByteArray(2000, ' ') + "\tPike" << QByteArray("Lipid\t8\t18")
+            << QByteArray("Common carp") << "Rainbow trout" + QByteArray(1000 - 12 - 13, ' ') << 18.0 << QString();
+        QTest::newRow("the trout's lipid target lies past the span")
+            << QByteArray("Species\tCommon carp\tRainbow trout") << "Lipid\t8" + QByteArray(2000, ' ') + "\t18"
+            << QByteArray("Common carp") << QByteArray("Rainbow trout") << 8.0 << QString();
+    }
+    void fischartenLangeZeilen() {
+        QFETCH(QByteArray, zeile1);
+        QFETCH(QByteArray, zeile2);
+        QFETCH(QByteArray, karpfen);
+        QFETCH(QByteArray, forelle);
+        QFETCH(double, lipidForelle);
+        QFETCH(QString, fehler);
+        QTemporaryDir dir;
+        const fs::path datei = fs::path(dir.path().toStdString()) / "Species.tab";
+        {
+            std::ofstream f(datei, std::ios::binary);
+            f << zeile1.toStdString() << "\r\n" << zeile2.toStdString() << "\r\nProtein\t32\t42\r\n";
+        }
+        Module1 m;
+        const auto ergebnis = lade_Fischarten(m, datei);
+        if (!fehler.isEmpty()) {
+            QVERIFY(ergebnis);
+            QVERIFY2(ergebnis->text().find(fehler.toStdString()) != std::string::npos, ergebnis->text().c_str());
+            return;
+        }
+        QVERIFY2(!ergebnis, ergebnis ? ergebnis->text().c_str() : "");
+        QCOMPARE(m.Fischartname(1), karpfen.toStdString());
+        QCOMPARE(m.Fischartname(2), forelle.toStdString());
+        QVERIFY(m.Fischartname(2).size() <= 1000);
+        QCOMPARE(m.Fischartziel(1, 0), 8.0);
+        QCOMPARE(m.Fischartziel(1, 1), lipidForelle);
+        QCOMPARE(m.Fischartziel(2, 1), 42.0);
+    }
+
     void fischmehl_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<char>("trenner");
@@ -150,7 +208,8 @@ private slots:
         QTest::newRow("nur Kopf") << "fischmehl_nur_kopf.tab" << 2 << "holds 0 fish-meal types";
         QTest::newRow("zwei Sorten") << "fischmehl_zwei.tab" << 4 << "holds 2 fish-meal types; it must hold at least 3";
         QTest::newRow("zwoelf Sorten") << "fischmehl_zwoelf.tab" << 13 << "more than 11 fish-meal types";
-        QTest::newRow("keine Zahl") << "fischmehl_keine_zahl.tab" << 4 << "\"abc\" is not a number";
+        QTest::newRow("keine Zahl") << "fischmehl_keine_zahl.tab" << 4
+                                    << "line 4: the protein value of fish-meal type 3: \"abc\" is not a number.";
         QTest::newRow("ungerade") << "fischmehl_ungerade.tab" << 4 << "has no lipid value";
         // 68,5 9 is three numbers: the message names that line, not the last one.
         QTest::newRow("Dezimalkomma") << "fischmehl_dezimalkomma.tab" << 3
@@ -159,8 +218,9 @@ private slots:
                                          "and 5; a decimal needs a point (68.5).";
         // A lipid value with an exponent at the limit of a 64-bit integer.
         QTest::newRow("Exponent riesig") << "fischmehl_exponent.tab" << 4
-                                         << "line 4: \"1e9223372036854775807\" lies beyond the range of numbers the "
-                                            "program can hold (at most 1.7976931348623157E+308 in magnitude).";
+                                         << "line 4: the lipid value of fish-meal type 3: \"1e9223372036854775807\" "
+                                            "lies beyond the range of numbers the program can hold (at most "
+                                            "1.7976931348623157E+308 in magnitude).";
     }
     void fischmehlFehler() {
         QFETCH(QString, name);
@@ -195,8 +255,8 @@ private slots:
         QVERIFY(fehler);
         QCOMPARE(fehler->zeile, 4);
         const std::string meldung = fehler->text();
-        QCOMPARE(meldung, "The file " + datei.string() + ", line 4: \"" + std::string(60, 'f') +
-                              "\xE2\x80\xA6\" is not a number.");
+        QCOMPARE(meldung, "The file " + datei.string() + ", line 4: the lipid value of fish-meal type 3: \"" +
+                              std::string(60, 'f') + "\xE2\x80\xA6\" is not a number.");
     }
 
     /// The shipped example data read without error and fit what the program expects of them.

@@ -1,4 +1,5 @@
 #include "../core/testmodul.h"
+#include "core/database/futtermitteldatei.h"
 #include "core/database/module1.h"
 #include "gui/catalogue/futterkomponenten.h"
 #include "gui/catalogue/komponentenliste.h"
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
 #include <memory>
 
 using namespace tarvelin;
@@ -85,6 +87,31 @@ struct Editor {
 
 bool istGruen(Raster *g, int r, int c) {
     return g->cellBackColor(r, c) == Gruen;
+}
+
+/// Presses a key as the keyboard does: on an X server as a real key event (xdotool, through XTest) to the window
+/// that has the focus, offscreen as Qt's event to `ziel`. A real event arrives later: wait for what it does.
+void druecke(QWidget *ziel, const QString &xName, int taste, Qt::KeyboardModifiers umschalt = Qt::NoModifier) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), xName});
+    else
+        QTest::keyClick(ziel, static_cast<Qt::Key>(taste), umschalt);
+}
+
+/// Writes the tables to a file and reads it back: true when the reader takes what the writer wrote.
+bool speichernUndLesen(const Module1 &m, std::string &meldung) {
+    QTemporaryDir dir;
+    const std::filesystem::path datei = dir.filePath(QStringLiteral("feedstuff.tab")).toStdString();
+    if (auto f = schreibe_Futtermitteldatei(m, datei, '.')) {
+        meldung = f->text();
+        return false;
+    }
+    auto zurueck = std::make_unique<Module1>();
+    if (auto f = lade_Futtermitteldatei(*zurueck, datei)) {
+        meldung = f->text();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -312,6 +339,160 @@ private slots:
         e.w->findChild<QPushButton *>(QStringLiteral("Fertig"))->click();
         QVERIFY(p->infos.isEmpty());
         QCOMPARE(e.m->Commodity.wert(2), std::string(1000, 'c'));
+    }
+
+    /// A number beyond the range of a double refuses "Save" and "Done" with a message that names the record and
+    /// the column: the window stays open, nothing reaches the tables (not the other rows, nor a mark of a
+    /// failing check), the grid keeps what the user typed, and "Cancel" then leaves the records as they were.
+    void zahlAusserhalbDesBereichs_data() {
+        QTest::addColumn<QString>("knopf");
+        QTest::newRow("Save") << "Command2";
+        QTest::newRow("Done") << "Fertig";
+    }
+    void zahlAusserhalbDesBereichs() {
+        QFETCH(QString, knopf);
+        TestPlattform::Installiert p;
+        Editor e(3);
+        e.g->setTextMatrix(3, 1, QStringLiteral("Rye"));
+        e.g->setTextMatrix(2, 6, QStringLiteral("120 "));
+        auto *eingabe = kind<QLineEdit>(*e.w, "EingabeText");
+        klicke(e.g, 1, 4);
+        QVERIFY(eingabe->isVisible());
+        const QString zahl = QStringLiteral("1") + QString(400, '0');
+        QTest::keyClicks(eingabe, zahl);
+        QTest::keyClick(eingabe, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(e.g->textMatrix(1, 4), zahl, Wartezeit);
+        const QString meldung = QStringLiteral("The value in column \"CP(%) of DM\" of record 1 (Wheat, commodity 1): "
+                                               "\"1") +
+                                QString(59, '0') + QChar(0x2026) +
+                                QStringLiteral("\" lies beyond the range of numbers the program can hold (at most "
+                                               "1.7976931348623157E+308 in magnitude).");
+        for (int mal = 1; mal <= 2; ++mal) {
+            kind<QPushButton>(*e.w, knopf.toLatin1().constData())->click();
+            QCOMPARE(p->infos.size(), mal);
+            QCOMPARE(p->infos.back(), meldung);
+            QVERIFY(e.w->isVisible());
+            QCOMPARE(e.g->textMatrix(1, 4), zahl);
+            QCOMPARE(e.m->Werte.wert(2, 1), 11.0);
+            QCOMPARE(e.m->Crop.wert(3), std::string("Maize"));
+            QCOMPARE(e.m->Trockenmasse.wert(2), 88.0);
+            QVERIFY(!istGruen(e.g, 1, 4) && !istGruen(e.g, 1, 5) && !istGruen(e.g, 2, 6));
+            QVERIFY(!e.m->DatenbankGeaendert);
+        }
+        kind<QPushButton>(*e.w, "Abbrechen")->click();
+        QVERIFY(!e.w->isVisible());
+        QCOMPARE(e.m->Werte.wert(2, 1), 11.0);
+        QCOMPARE(e.m->AnzahlFuttermittel, 3);
+        std::string fehler;
+        QVERIFY2(speichernUndLesen(*e.m, fehler), fehler.c_str());
+    }
+
+    /// Corrected, a refused number lets the next "Done" commit: the checks then speak as usual.
+    void zahlAusserhalbDesBereichsKorrigiert() {
+        TestPlattform::Installiert p;
+        Editor e(3);
+        e.g->setTextMatrix(2, 8, QStringLiteral("-1e400"));
+        e.g->setTextMatrix(3, 6, QStringLiteral("120"));
+        kind<QPushButton>(*e.w, "Fertig")->click();
+        QCOMPARE(p->infos.size(), 1);
+        QVERIFY2(
+            p->infos[0].startsWith(QStringLiteral(
+                "The value in column \"Trout (max % of diet)\" of record 2 (wheat bran, commodity 2): \"-1e400\"")),
+            qPrintable(p->infos[0]));
+        e.g->setTextMatrix(2, 8, QStringLiteral("45"));
+        kind<QPushButton>(*e.w, "Fertig")->click();
+        QCOMPARE(p->infos.size(), 2);
+        QCOMPARE(p->infos[1], QStringLiteral("Please check your changes."));
+        QVERIFY(istGruen(e.g, 3, 6));
+        QCOMPARE(e.m->Maximalgehalt.wert(2, 1), 45.0);
+        QCOMPARE(e.m->Trockenmasse.wert(3), 120.0);
+        e.g->setTextMatrix(3, 6, QStringLiteral("90"));
+        kind<QPushButton>(*e.w, "Fertig")->click();
+        QVERIFY(!e.w->isVisible());
+        QVERIFY(e.m->DatenbankGeaendert);
+    }
+
+    /// Typing on the grid stops at 1000 characters in a text cell, whatever the key adds: the decimal keys and
+    /// the digits in the IFN column, the characters in columns 0 to 2. Real keys on an X server. The file
+    /// written afterwards reads back.
+    void textlaengeAufDemRaster_data() {
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QString>("xName");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("umschalt");
+        QTest::addColumn<QString>("zeichen");
+        QTest::newRow("IFN code, period") << 3 << "period" << int(Qt::Key_Period) << 0 << ".";
+        QTest::newRow("IFN code, comma") << 3 << "comma" << int(Qt::Key_Comma) << 0 << ".";
+        QTest::newRow("IFN code, keypad decimal")
+            << 3 << "KP_Decimal" << int(Qt::Key_Period) << int(Qt::KeypadModifier) << ".";
+        QTest::newRow("IFN code, digit") << 3 << "7" << int(Qt::Key_7) << 0 << "7";
+        QTest::newRow("IFN code, keypad digit") << 3 << "KP_7" << int(Qt::Key_7) << int(Qt::KeypadModifier) << "7";
+        QTest::newRow("crop, letter") << 1 << "x" << int(Qt::Key_X) << 0 << "x";
+        QTest::newRow("category, period") << 0 << "period" << int(Qt::Key_Period) << 0 << ".";
+    }
+    void textlaengeAufDemRaster() {
+        QFETCH(int, spalte);
+        QFETCH(QString, xName);
+        QFETCH(int, taste);
+        QFETCH(int, umschalt);
+        QFETCH(QString, zeichen);
+        if (QGuiApplication::platformName() == QLatin1String("xcb") &&
+            QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QSKIP("xdotool is not installed");
+        TestPlattform::Installiert p;
+        Editor e(3);
+        const QString voll(1000, '4');
+        const QString fast = voll.chopped(1);
+        e.g->setTextMatrix(2, spalte, voll);
+        e.g->setCurrentCell(2, spalte);
+        e.g->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(e.g->hasFocus(), Wartezeit);
+        const auto mod = Qt::KeyboardModifiers(umschalt);
+        // A key that changes nothing is proven by the next one that does: the keys arrive in order.
+        druecke(e.g, xName, taste, mod);
+        druecke(e.g, QStringLiteral("BackSpace"), Qt::Key_Backspace);
+        QTRY_COMPARE_WITH_TIMEOUT(e.g->textMatrix(2, spalte), fast, Wartezeit);
+        druecke(e.g, xName, taste, mod);
+        QTRY_COMPARE_WITH_TIMEOUT(e.g->textMatrix(2, spalte), fast + zeichen, Wartezeit);
+        druecke(e.g, xName, taste, mod);
+        druecke(e.g, QStringLiteral("BackSpace"), Qt::Key_Backspace);
+        QTRY_COMPARE_WITH_TIMEOUT(e.g->textMatrix(2, spalte), fast, Wartezeit);
+        druecke(e.g, xName, taste, mod);
+        QTRY_COMPARE_WITH_TIMEOUT(e.g->textMatrix(2, spalte), fast + zeichen, Wartezeit);
+        kind<QPushButton>(*e.w, "Fertig")->click();
+        QVERIFY(p->infos.isEmpty());
+        const std::string gespeichert[] = {e.m->Kategorie.wert(2), e.m->Crop.wert(2), e.m->Commodity.wert(2),
+                                           e.m->IFN.wert(2)};
+        QCOMPARE(QString::fromStdString(gespeichert[spalte]), fast + zeichen);
+        std::string fehler;
+        QVERIFY2(speichernUndLesen(*e.m, fehler), fehler.c_str());
+    }
+
+    /// The text editor and its commits stop at 1000 characters too: a pasted text, the "." that "," appends
+    /// in a number column, and the text written into a block of cells.
+    void textlaengeImEditor() {
+        TestPlattform::Installiert p;
+        Editor e(4);
+        auto *eingabe = kind<QLineEdit>(*e.w, "EingabeText");
+        ziehe(e.g, 2, 2, 3, 3);
+        QVERIFY(eingabe->isVisible());
+        QApplication::clipboard()->setText(QString(1001, 'p'));
+        QTest::keyClick(eingabe, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(eingabe->text(), QString(1000, 'p'));
+        QTest::mouseClick(eingabe, Qt::LeftButton);
+        for (int r = 2; r <= 3; ++r)
+            for (int c = 2; c <= 3; ++c)
+                QCOMPARE(e.g->textMatrix(r, c), QString(1000, 'p'));
+        klicke(e.g, 4, 6);
+        QTest::keyClicks(eingabe, QString(1000, '9'));
+        QTest::keyClicks(eingabe, QStringLiteral(","));
+        QCOMPARE(eingabe->text(), QString(1000, '9'));
+        kind<QPushButton>(*e.w, "Fertig")->click();
+        QVERIFY(p->infos.isEmpty());
+        QCOMPARE(e.m->IFN.wert(3), std::string(1000, 'p'));
+        QCOMPARE(e.m->Commodity.wert(2), std::string(1000, 'p'));
+        std::string fehler;
+        QVERIFY2(speichernUndLesen(*e.m, fehler), fehler.c_str());
     }
 
     void doppelklickSchreibtUndVerbirgt() {

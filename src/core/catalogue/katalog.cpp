@@ -1,5 +1,6 @@
 #include "core/catalogue/katalog.h"
 
+#include "core/common/fehler.h"
 #include "core/common/tastenkonstanten.h"
 #include "core/common/zahlen.h"
 #include "core/database/module1.h"
@@ -33,6 +34,14 @@ bool platzFuerZeichen(const std::string &text, int spalte) {
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
             ++zeichen;
     return zeichen < static_cast<std::size_t>(MaxTextlaenge);
+}
+
+/// Every character that typing on the grid adds goes through here, so that none passes the limit.
+Tastenwirkung anhaengen(std::string &text, int spalte, char zeichen) {
+    if (!platzFuerZeichen(text, spalte))
+        return Tastenwirkung::keine;
+    text += zeichen;
+    return Tastenwirkung::geaendert;
 }
 
 } // namespace
@@ -84,7 +93,24 @@ bool Katalog::loeschen(int r) {
     return true;
 }
 
-std::vector<Katalogzelle> Katalog::uebernehmen(Module1 &m) {
+std::optional<Katalogzelle> Katalog::zahlAusserhalbDesBereichs() const {
+    for (int i = 1; i <= datenzeilen(); ++i)
+        for (int c = Katalogspalte::CP; c <= Katalogspalte::Forelle; ++c)
+            if (!zellwert(text(i, c)))
+                return Katalogzelle{i, c};
+    return std::nullopt;
+}
+
+std::string Katalog::meldungAusserhalb(Katalogzelle z) const {
+    return "The value in column \"" + std::string(Katalogkoepfe.at(static_cast<std::size_t>(z.spalte))) +
+           "\" of record " + std::to_string(z.zeile) + " (" + zitat(text(z.zeile, Katalogspalte::Crop)) + ", " +
+           zitat(text(z.zeile, Katalogspalte::Commodity)) + "): " + ausserhalbDesZahlbereichs(text(z.zeile, z.spalte));
+}
+
+std::optional<std::vector<Katalogzelle>> Katalog::uebernehmen(Module1 &m) {
+    // A number no table can take refuses the whole commit, before anything is stored.
+    if (zahlAusserhalbDesBereichs())
+        return std::nullopt;
     std::vector<Katalogzelle> fehler;
     auto pruefe = [&fehler](bool falsch, int i, int c) {
         if (falsch)
@@ -98,25 +124,23 @@ std::vector<Katalogzelle> Katalog::uebernehmen(Module1 &m) {
         m.Crop(u) = z[Katalogspalte::Crop];
         m.Commodity(u) = z[Katalogspalte::Commodity];
         m.IFN(u) = ohneBlankAmEnde(z[Katalogspalte::IFN]);
-        // A number beyond the range of a double fails its column's check and is stored as 0: it never
-        // reaches the tables.
-        const auto cp = zellwert(z[Katalogspalte::CP]);
-        const auto cl = zellwert(z[Katalogspalte::CL]);
-        m.Werte(2, u) = cp.value_or(0.0);
-        m.Werte(1, u) = cl.value_or(0.0);
-        if (!cp || !cl || *cp + *cl > 100) {
+        const double cp = *zellwert(z[Katalogspalte::CP]);
+        const double cl = *zellwert(z[Katalogspalte::CL]);
+        m.Werte(2, u) = cp;
+        m.Werte(1, u) = cl;
+        if (cp + cl > 100) {
             fehler.push_back({i, Katalogspalte::CP});
             fehler.push_back({i, Katalogspalte::CL});
         }
-        const auto dm = zellwert(z[Katalogspalte::DM]);
-        m.Trockenmasse(u) = dm.value_or(0.0);
-        pruefe(!dm || *dm > 100, i, Katalogspalte::DM);
-        const auto karpfen = zellwert(z[Katalogspalte::Karpfen]);
-        m.Maximalgehalt(u, 0) = karpfen.value_or(0.0);
-        pruefe(!karpfen || *karpfen > 100, i, Katalogspalte::Karpfen);
-        const auto forelle = zellwert(z[Katalogspalte::Forelle]);
-        m.Maximalgehalt(u, 1) = forelle.value_or(0.0);
-        pruefe(!forelle || *forelle > 100, i, Katalogspalte::Forelle);
+        const double dm = *zellwert(z[Katalogspalte::DM]);
+        m.Trockenmasse(u) = dm;
+        pruefe(dm > 100, i, Katalogspalte::DM);
+        const double karpfen = *zellwert(z[Katalogspalte::Karpfen]);
+        m.Maximalgehalt(u, 0) = karpfen;
+        pruefe(karpfen > 100, i, Katalogspalte::Karpfen);
+        const double forelle = *zellwert(z[Katalogspalte::Forelle]);
+        m.Maximalgehalt(u, 1) = forelle;
+        pruefe(forelle > 100, i, Katalogspalte::Forelle);
     }
 
     // The residue values and value kinds follow their records to the records' new indices. Rows that were
@@ -155,8 +179,7 @@ Tastenwirkung tasteAufZelle(std::string &text, int spalte, int tastencode) {
     case Taste::Komma:
     case Taste::Punkt:
     case Taste::NumDezimal:
-        text += '.';
-        return Tastenwirkung::geaendert;
+        return anhaengen(text, spalte, '.');
     case Taste::Backspace:
         return letztesZeichenEntfernen(text) ? Tastenwirkung::geaendert : Tastenwirkung::keine;
     case Taste::Esc:
@@ -164,30 +187,18 @@ Tastenwirkung tasteAufZelle(std::string &text, int spalte, int tastencode) {
     default:
         break;
     }
-    if (tastencode >= Taste::Null && tastencode <= Taste::Null + 9) {
-        if (!platzFuerZeichen(text, spalte))
-            return Tastenwirkung::keine;
-        text += static_cast<char>(tastencode);
-        return Tastenwirkung::geaendert;
-    }
-    if (tastencode >= Taste::NumNull && tastencode <= Taste::NumNull + 9) {
-        if (!platzFuerZeichen(text, spalte))
-            return Tastenwirkung::keine;
-        text += static_cast<char>('0' + (tastencode - Taste::NumNull));
-        return Tastenwirkung::geaendert;
-    }
+    if (tastencode >= Taste::Null && tastencode <= Taste::Null + 9)
+        return anhaengen(text, spalte, static_cast<char>(tastencode));
+    if (tastencode >= Taste::NumNull && tastencode <= Taste::NumNull + 9)
+        return anhaengen(text, spalte, static_cast<char>('0' + (tastencode - Taste::NumNull)));
     return Tastenwirkung::keine;
 }
 
 bool zeichenAufZelle(std::string &text, int spalte, char32_t zeichen) {
     if (spalte < Katalogspalte::Kategorie || spalte > Katalogspalte::Commodity)
         return false;
-    if (zeichen >= 32 && zeichen <= 122) {
-        if (!platzFuerZeichen(text, spalte))
-            return false;
-        text += static_cast<char>(zeichen);
-        return true;
-    }
+    if (zeichen >= 32 && zeichen <= 122)
+        return anhaengen(text, spalte, static_cast<char>(zeichen)) == Tastenwirkung::geaendert;
     if (zeichen == 8)
         return letztesZeichenEntfernen(text);
     return false;

@@ -87,8 +87,14 @@ public:
     /// The write-back of "Save" and "Done": every row is stored into the record of its index, whether it
     /// passes the checks or not; the record count becomes the number of data rows. Returns the cells that fail
     /// a check (CP + CL above 100 gives columns 4 and 5; DM or a maximum above 100 gives its own column), in
-    /// row order. A number beyond the range of a double fails the check of its column and is stored as 0.
-    std::vector<Katalogzelle> uebernehmen(Module1 &m);
+    /// row order. Nothing, and nothing stored, when a number cell lies beyond the range of a double
+    /// (`zahlAusserhalbDesBereichs`): the tables never take a value the user did not type.
+    std::optional<std::vector<Katalogzelle>> uebernehmen(Module1 &m);
+
+    /// The first number cell (row by row, column by column) whose magnitude lies beyond the range of a double.
+    std::optional<Katalogzelle> zahlAusserhalbDesBereichs() const;
+    /// The message that refuses the number in cell `z`, naming its record and its column.
+    std::string meldungAusserhalb(Katalogzelle z) const;
 
     /// The text a number cell shows.
     static std::string zahltext(double wert, char trenner);
@@ -106,7 +112,7 @@ enum class Tastenwirkung { keine, geaendert, abbrechen };
 
 /// A key down on the grid, by key code: Delete empties any cell; in columns 3 to 8 the decimal keys append
 /// ".", digits append their digit, Backspace removes the last character and Esc asks to close the window.
-/// A text column takes no character past `MaxTextlaenge`.
+/// A text column (the IFN code here) takes no character past `MaxTextlaenge`, a digit or a "." alike.
 Tastenwirkung tasteAufZelle(std::string &text, int spalte, int tastencode);
 
 /// A character typed on the grid: in columns 0 to 2 the characters 32 to 122 are appended and Backspace (8)

@@ -66,11 +66,30 @@ Dateifehler zuWenigFelder(const fs::path &datei, int zeile, std::string_view tex
                            std::to_string(erwartet) + "."};
 }
 
-/// A text of the file longer than the program takes: `was` names it, `text` is its content as in the file.
+/// Whether a text, as it stands in the file (one byte a character), is longer than the program takes.
+bool zuLang(std::string_view dateitext) {
+    return dateitext.size() > static_cast<std::size_t>(MaxTextlaenge);
+}
+
+/// Why a text longer than the program takes is refused: `was` names it, `text` is its content as in the file.
+/// Without the closing period, which the reader and the writer each add in their own way.
+std::string zuLangerTextGrund(const std::string &was, std::string_view text) {
+    return was + ", \"" + zitat(vonCp1252(text)) + "\", has " + std::to_string(text.size()) +
+           " characters; a text may have at most " + std::to_string(MaxTextlaenge);
+}
+
 Dateifehler zuLangerText(const fs::path &datei, int zeile, const std::string &was, std::string_view text) {
-    return Dateifehler{datei, zeile,
-                       was + ", \"" + zitat(vonCp1252(text)) + "\", has " + std::to_string(text.size()) +
-                           " characters; a text may have at most " + std::to_string(MaxTextlaenge) + "."};
+    return Dateifehler{datei, zeile, zuLangerTextGrund(was, text) + "."};
+}
+
+/// How a message names substance name j (from 1) in the header.
+std::string namensfeld(std::size_t j) {
+    return "the name of substance " + std::to_string(j) + " (field " + std::to_string(9 + 2 * j) + ")";
+}
+
+/// How a message names text field k (0 to 3) of a record.
+std::string textfeld(std::size_t k) {
+    return "the " + std::string(Feldtitel[k]) + " (field " + std::to_string(k + 1) + ")";
 }
 
 /// Reads the number `text` into `z`; false when its magnitude lies beyond the range of a double.
@@ -102,11 +121,8 @@ Dateiergebnis zerlegeDatenbank(const fs::path &datei, std::string_view inhalt, D
     for (int k = 0; k < 9; ++k)
         hinterTab(t);
     auto nimmName = [&](std::string_view name) -> Dateiergebnis {
-        if (name.size() > static_cast<std::size_t>(MaxTextlaenge))
-            return zuLangerText(datei, 1,
-                                "the name of substance " + std::to_string(db.namen.size() + 1) + " (field " +
-                                    std::to_string(11 + 2 * db.namen.size()) + ")",
-                                name);
+        if (zuLang(name))
+            return zuLangerText(datei, 1, namensfeld(db.namen.size() + 1), name);
         db.namen.push_back(vonCp1252(textdatei::dateitext(name)));
         return std::nullopt;
     };
@@ -161,10 +177,8 @@ Dateiergebnis zerlegeDatenbank(const fs::path &datei, std::string_view inhalt, D
                 return zuWenigFelder(datei, zeilennummer, zeile, felder);
             const std::string roh = textdatei::dateitext(feld);
             const std::string_view text = textdatei::ohneBlanks(roh);
-            if (text.size() > static_cast<std::size_t>(MaxTextlaenge))
-                return zuLangerText(datei, zeilennummer,
-                                    "the " + std::string(Feldtitel[k]) + " (field " + std::to_string(k + 1) + ")",
-                                    text);
+            if (zuLang(text))
+                return zuLangerText(datei, zeilennummer, textfeld(k), text);
             *texte[k] = vonCp1252(text);
         }
         double *zahlen[] = {&satz.cp, &satz.cl, &satz.trockenmasse, &satz.maxKarpfen, &satz.maxForelle};
@@ -246,6 +260,34 @@ std::string dateitextVon(const std::string &text) {
     return nachCp1252(textdatei::dateitext(text));
 }
 
+/// The texts the writer would put into the file but the reader could not take back: a TAB or a line feed
+/// splits a field or a line, and a text longer than `MaxTextlaenge` (a record's text as the reader trims it)
+/// is refused. The error names the substance or the record and the field.
+Dateiergebnis pruefeTexte(const Module1 &m, const fs::path &datei) {
+    const std::string belassen = "; the file was left as it was.";
+    for (std::size_t j = 1; j <= m.Schadstoffnamen.size(); ++j) {
+        const std::string &name = m.Schadstoffnamen[j - 1];
+        if (hatTrennzeichen(name))
+            return Dateifehler{
+                datei, 1, "the name of substance " + std::to_string(j) + " holds a TAB or a line break" + belassen};
+        if (const std::string text = dateitextVon(name); zuLang(text))
+            return Dateifehler{datei, 1, zuLangerTextGrund(namensfeld(j), text) + belassen};
+    }
+    for (int i = 1; i <= m.AnzahlFuttermittel; ++i) {
+        const std::string texte[] = {m.Kategorie(i), m.Crop(i), m.Commodity(i), m.IFN(i)};
+        for (std::size_t k = 0; k < 4; ++k) {
+            auto was = [&] { return textfeld(k) + " of feed record " + std::to_string(i); };
+            if (hatTrennzeichen(texte[k]))
+                return Dateifehler{datei, i + 1,
+                                   was() + ", \"" + zitat(texte[k]) + "\", holds a TAB or a line break" + belassen};
+            const std::string text = dateitextVon(texte[k]);
+            if (const auto gelesen = textdatei::ohneBlanks(text); zuLang(gelesen))
+                return Dateifehler{datei, i + 1, zuLangerTextGrund(was(), gelesen) + belassen};
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string artName(int code) {
@@ -274,19 +316,10 @@ Dateiergebnis schreibe_Futtermitteldatei(const Module1 &m, const fs::path &datei
     // A file the reader could not take back would cost the user the database at the next start.
     if (m.Schadstoffnamen.empty())
         return Dateifehler{datei, 0, "there is no substance to write; the file was left as it was."};
+    if (auto fehler = pruefeTexte(m, datei))
+        return fehler;
     const std::size_t s = m.Schadstoffnamen.size();
-    for (std::size_t j = 0; j < s; ++j)
-        if (hatTrennzeichen(m.Schadstoffnamen[j]))
-            return Dateifehler{datei, 1,
-                               "the name of substance " + std::to_string(j + 1) +
-                                   " holds a TAB or a line break; the file was left as it was."};
     const int n = m.AnzahlFuttermittel;
-    for (int i = 1; i <= n; ++i)
-        for (const std::string &text : {m.Kategorie(i), m.Crop(i), m.Commodity(i), m.IFN(i)})
-            if (hatTrennzeichen(text))
-                return Dateifehler{datei, i + 1,
-                                   "feed record " + std::to_string(i) + " (\"" + zitat(m.Crop(i)) +
-                                       "\") holds a TAB or a line break in a text; the file was left as it was."};
 
     std::string inhalt;
     inhalt.reserve(static_cast<std::size_t>(n + 1) * (64 + 8 * s));

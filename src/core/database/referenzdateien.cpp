@@ -14,11 +14,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Removes from `t` everything up to and including its first TAB (nothing when it has none).
+/// How much of a line of the species file is read after each TAB.
+constexpr std::size_t ZeichenNachTab = 1000;
+
+/// Removes from `t` everything up to and including its first TAB and keeps at most `ZeichenNachTab` characters
+/// of the rest (nothing happens when it has no TAB). So no name or value is longer than that, whatever the
+/// line holds.
 void hinterTab(std::string_view &t) {
     const auto pos = t.find('\t');
     if (pos != std::string_view::npos)
-        t.remove_prefix(pos + 1);
+        t = t.substr(pos + 1, ZeichenNachTab);
 }
 
 /// True when `text` is one whole number of the free format: sign, digits with at most one point, and an
@@ -178,15 +183,20 @@ Dateiergebnis lade_Fischmehlsorten(Module1 &m, const fs::path &datei) {
         }
         const auto ende = text.find_first_of(", \t\r\n", i);
         const auto wort = text.substr(i, ende == std::string_view::npos ? std::string_view::npos : ende - i);
+        // Protein and lipid take turns, type by type.
+        auto feld = [&] {
+            return std::string(zahlen.size() % 2 == 0 ? "the protein value" : "the lipid value") +
+                   " of fish-meal type " + std::to_string(zahlen.size() / 2 + 1);
+        };
         if (!istZahl(wort))
-            return Dateifehler{datei, zeile, "\"" + zitat(vonCp1252(wort)) + "\" is not a number."};
+            return Dateifehler{datei, zeile, feld() + ": \"" + zitat(vonCp1252(wort)) + "\" is not a number."};
         if (zahlen.size() >= 2 * static_cast<std::size_t>(MaxFischmehlsorten))
             return Dateifehler{datei, zeile,
                                "it holds more than " + std::to_string(MaxFischmehlsorten) +
                                    " fish-meal types, more than the program can hold."};
         const auto wert = zahlImBereich(wort);
         if (!wert)
-            return Dateifehler{datei, zeile, ausserhalbDesZahlbereichs(vonCp1252(wort))};
+            return Dateifehler{datei, zeile, feld() + ": " + ausserhalbDesZahlbereichs(vonCp1252(wort))};
         zahlen.push_back(*wert);
         zeilenVon.push_back(zeile);
         i += wort.size();

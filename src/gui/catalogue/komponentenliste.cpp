@@ -144,17 +144,25 @@ void Komponentenliste::schreibeZeile(int r) {
     }
 }
 
-bool Komponentenliste::zurueckschreiben() {
+Komponentenliste::Rueckschreibung Komponentenliste::zurueckschreiben() {
     auto *g = Kompomenteneigenschaften;
-    if (g->row() >= 1)
-        g->setCellBackColor(g->row(), g->col(), g->backColor());
     for (int r = 1; r < m_katalog.zeilen(); ++r)
         for (int c = 0; c < Katalogspalte::Anzahl; ++c)
             m_katalog.setzeText(r, c, g->textMatrix(r, c).toStdString());
+    // A number no table can take refuses the commit before it starts: the tables and the grid, its marks
+    // included, stay as they were.
+    if (const auto zelle = m_katalog.zahlAusserhalbDesBereichs()) {
+        Plattform::aktuell().info(QString::fromStdString(m_katalog.meldungAusserhalb(*zelle)), this);
+        return Rueckschreibung::abgelehnt;
+    }
+    if (g->row() >= 1)
+        g->setCellBackColor(g->row(), g->col(), g->backColor());
     const auto fehler = m_katalog.uebernehmen(m_m);
-    for (const auto &z : fehler)
+    if (!fehler)
+        return Rueckschreibung::abgelehnt;
+    for (const auto &z : *fehler)
         g->setCellBackColor(z.zeile, z.spalte, hervorhebung());
-    return fehler.empty();
+    return fehler->empty() ? Rueckschreibung::bestanden : Rueckschreibung::markiert;
 }
 
 void Komponentenliste::Command2_Click() {
@@ -162,11 +170,16 @@ void Komponentenliste::Command2_Click() {
 }
 
 void Komponentenliste::Fertig_Click() {
-    if (zurueckschreiben()) {
+    switch (zurueckschreiben()) {
+    case Rueckschreibung::bestanden:
         m_m.DatenbankGeaendert = true;
         accept();
-    } else {
+        break;
+    case Rueckschreibung::markiert:
         Plattform::aktuell().info(QStringLiteral("Please check your changes."), this);
+        break;
+    case Rueckschreibung::abgelehnt:
+        break;
     }
 }
 

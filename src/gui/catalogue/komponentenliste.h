@@ -67,9 +67,16 @@ private:
     QComboBox *KategorieCombo = nullptr;    ///< the category editor laid over a cell of column 0
     QLineEdit *EingabeText = nullptr;       ///< the text editor laid over a cell of columns 1 to 8
 
+    /// How a write-back of "Save" or "Done" ended.
+    enum class Rueckschreibung {
+        bestanden, ///< stored, and every cell passed its check
+        markiert,  ///< stored, with the failing cells marked green
+        abgelehnt  ///< refused with a message (a number beyond the range of a double): nothing stored
+    };
+
     void Form_Load();
-    /// The write-back of "Save" and "Done"; true when no cell failed a check.
-    bool zurueckschreiben();
+    /// The write-back of "Save" and "Done".
+    Rueckschreibung zurueckschreiben();
     /// The key handling of the text editor; true when the key was consumed.
     bool EingabeText_KeyDown(QKeyEvent *e);
     bool EingabeText_KeyPress(QKeyEvent *e);
