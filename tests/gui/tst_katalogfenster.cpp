@@ -7,6 +7,7 @@
 #include "rollen.h"
 #include "testplattform.h"
 #include "warten.h"
+#include "xereignisse.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -89,13 +90,18 @@ bool istGruen(Raster *g, int r, int c) {
     return g->cellBackColor(r, c) == Gruen;
 }
 
-/// Presses a key as the keyboard does: on an X server as a real key event (xdotool, through XTest) to the window
-/// that has the focus, offscreen as Qt's event to `ziel`. A real event arrives later: wait for what it does.
-void druecke(QWidget *ziel, const QString &xName, int taste, Qt::KeyboardModifiers umschalt = Qt::NoModifier) {
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), xName});
-    else
+/// Presses a key as the keyboard does: on an X server as a real key event (XTest) to the window that has the
+/// focus, the key that carries the X symbol `symbol` (a keypad symbol with Num Lock on for it); offscreen as Qt's
+/// event to `ziel`. False when a real key could not be sent.
+[[nodiscard]] bool druecke(QWidget *ziel, uint symbol, int taste, Qt::KeyboardModifiers umschalt = Qt::NoModifier) {
+    if (!x11::verfuegbar()) {
         QTest::keyClick(ziel, static_cast<Qt::Key>(taste), umschalt);
+        return true;
+    }
+    constexpr xcb_keysym_t NumLock = 0xff7f;
+    if (!umschalt.testFlag(Qt::KeypadModifier))
+        return x11::taste(symbol);
+    return x11::taste(NumLock) && x11::taste(symbol) && x11::taste(NumLock);
 }
 
 /// Writes the tables to a file and reads it back: true when the reader takes what the writer wrote.
@@ -417,28 +423,27 @@ private slots:
     /// written afterwards reads back.
     void textlaengeAufDemRaster_data() {
         QTest::addColumn<int>("spalte");
-        QTest::addColumn<QString>("xName");
+        QTest::addColumn<uint>("symbol");
         QTest::addColumn<int>("taste");
         QTest::addColumn<int>("umschalt");
         QTest::addColumn<QString>("zeichen");
-        QTest::newRow("IFN code, period") << 3 << "period" << int(Qt::Key_Period) << 0 << ".";
-        QTest::newRow("IFN code, comma") << 3 << "comma" << int(Qt::Key_Comma) << 0 << ".";
+        using namespace x11::Symbol;
+        QTest::newRow("IFN code, period") << 3 << uint(Period) << int(Qt::Key_Period) << 0 << ".";
+        QTest::newRow("IFN code, comma") << 3 << uint(Comma) << int(Qt::Key_Comma) << 0 << ".";
         QTest::newRow("IFN code, keypad decimal")
-            << 3 << "KP_Decimal" << int(Qt::Key_Period) << int(Qt::KeypadModifier) << ".";
-        QTest::newRow("IFN code, digit") << 3 << "7" << int(Qt::Key_7) << 0 << "7";
-        QTest::newRow("IFN code, keypad digit") << 3 << "KP_7" << int(Qt::Key_7) << int(Qt::KeypadModifier) << "7";
-        QTest::newRow("crop, letter") << 1 << "x" << int(Qt::Key_X) << 0 << "x";
-        QTest::newRow("category, period") << 0 << "period" << int(Qt::Key_Period) << 0 << ".";
+            << 3 << uint(KpDecimal) << int(Qt::Key_Period) << int(Qt::KeypadModifier) << ".";
+        QTest::newRow("IFN code, digit") << 3 << uint(Ziffer(7)) << int(Qt::Key_7) << 0 << "7";
+        QTest::newRow("IFN code, keypad digit")
+            << 3 << uint(KpNull + 7) << int(Qt::Key_7) << int(Qt::KeypadModifier) << "7";
+        QTest::newRow("crop, letter") << 1 << uint(Buchstabe('x')) << int(Qt::Key_X) << 0 << "x";
+        QTest::newRow("category, period") << 0 << uint(Period) << int(Qt::Key_Period) << 0 << ".";
     }
     void textlaengeAufDemRaster() {
         QFETCH(int, spalte);
-        QFETCH(QString, xName);
+        QFETCH(uint, symbol);
         QFETCH(int, taste);
         QFETCH(int, umschalt);
         QFETCH(QString, zeichen);
-        if (QGuiApplication::platformName() == QLatin1String("xcb") &&
-            QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-            QSKIP("xdotool is not installed");
         TestPlattform::Installiert p;
         Editor e(3);
         const QString voll(1000, '4');
@@ -449,15 +454,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(e.g->hasFocus(), Wartezeit);
         const auto mod = Qt::KeyboardModifiers(umschalt);
         // A key that changes nothing is proven by the next one that does: the keys arrive in order.
-        druecke(e.g, xName, taste, mod);
-        druecke(e.g, QStringLiteral("BackSpace"), Qt::Key_Backspace);
+        QVERIFY(druecke(e.g, symbol, taste, mod));
+        QVERIFY(druecke(e.g, x11::Symbol::BackSpace, Qt::Key_Backspace));
         QTRY_COMPARE_WITH_TIMEOUT(e.g->textMatrix(2, spalte), fast, Wartezeit);
-        druecke(e.g, xName, taste, mod);
+        QVERIFY(druecke(e.g, symbol, taste, mod));
         QTRY_COMPARE_WITH_TIMEOUT(e.g->textMatrix(2, spalte), fast + zeichen, Wartezeit);
-        druecke(e.g, xName, taste, mod);
-        druecke(e.g, QStringLiteral("BackSpace"), Qt::Key_Backspace);
+        QVERIFY(druecke(e.g, symbol, taste, mod));
+        QVERIFY(druecke(e.g, x11::Symbol::BackSpace, Qt::Key_Backspace));
         QTRY_COMPARE_WITH_TIMEOUT(e.g->textMatrix(2, spalte), fast, Wartezeit);
-        druecke(e.g, xName, taste, mod);
+        QVERIFY(druecke(e.g, symbol, taste, mod));
         QTRY_COMPARE_WITH_TIMEOUT(e.g->textMatrix(2, spalte), fast + zeichen, Wartezeit);
         kind<QPushButton>(*e.w, "Fertig")->click();
         QVERIFY(p->infos.isEmpty());
