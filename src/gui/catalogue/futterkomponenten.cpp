@@ -7,6 +7,7 @@
 #include "gui/catalogue/katalogdruck.h"
 #include "gui/catalogue/katalogteile.h"
 #include "gui/common/dezimaltrenner.h"
+#include "gui/common/fenstertasten.h"
 #include "gui/common/handcursor.h"
 #include "gui/common/hervorhebung.h"
 
@@ -97,6 +98,7 @@ Futterkomponenten::Futterkomponenten(const Module1 &m, int substanz, const QStri
         this,
         {QStringLiteral("Command2"), QStringLiteral("Fertig"), QStringLiteral("Go3"), QStringLiteral("PrintButton")},
         m);
+    new Fenstertasten(this);
 
     Form_Load(m, substanz, artNamen);
 }
