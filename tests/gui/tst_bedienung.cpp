@@ -193,6 +193,9 @@ struct Sitzung {
         }
     }
 
+    /// True when the window is there and has become the active window.
+    bool aktiv() const { return fenster && QTest::qWaitForWindowActive(fenster, Wartezeit); }
+
     /// Gives the control `name` the focus and waits until it has it.
     bool fokus(const QString &name) const {
         QWidget *w = kind<QWidget>(*fenster, name.toLatin1().constData());
@@ -718,6 +721,45 @@ private slots:
     }
     void escapeNurWoEinHandlerIst() { tasteImFenster(); }
 
+    void tabVerlaesstDenBericht_data() {
+        QTest::addColumn<QString>("fenster");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("zurueck");
+        QTest::addColumn<QString>("ziel");
+        // Forward to the first button, back round to the last one.
+        for (const auto &[fenster, text] : {std::pair{"report window", "Bericht"}, {"detail window", "BerichtNeu"}}) {
+            QTest::addRow("%s, Tab", fenster) << fenster << text << false << "Command1";
+            QTest::addRow("%s, Shift+Tab", fenster) << fenster << text << true << "Fertig";
+        }
+    }
+    void tabVerlaesstDenBericht() {
+        QFETCH(QString, fenster);
+        QFETCH(QString, text);
+        QFETCH(bool, zurueck);
+        QFETCH(QString, ziel);
+        if (!x11::verfuegbar())
+            QSKIP("real key events need the xcb platform with XTest");
+        TestPlattform::Installiert p;
+        Sitzung s(fenster);
+        QVERIFY(s.aktiv());
+        auto *bericht = kind<QPlainTextEdit>(*s.fenster, text.toLatin1().constData());
+        const QString vorher = bericht->toPlainText();
+        QVERIFY(!vorher.isEmpty());
+        QVERIFY(s.fokus(text));
+        bericht->moveCursor(QTextCursor::Start);
+        QVERIFY(zurueck ? x11::taste(x11::Symbol::Tab, {x11::Symbol::ShiftL}) : x11::taste(x11::Symbol::Tab));
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), ziel);
+        QCOMPARE(bericht->toPlainText(), vorher);
+        // And back into the text, which a further Tab leaves again: the focus is never trapped in it.
+        QVERIFY(zurueck ? x11::taste(x11::Symbol::Tab) : x11::taste(x11::Symbol::Tab, {x11::Symbol::ShiftL}));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(bericht));
+        QVERIFY(x11::taste(x11::Symbol::Tab));
+        QVERIFY(QApplication::focusWidget() != bericht);
+        QCOMPARE(bericht->toPlainText(), vorher);
+        QVERIFY(p->infos.isEmpty());
+    }
+
 private:
     /// Runs a row of a key table: the window, the steps, the focus, the value before, one real key press, the
     /// value after.
@@ -733,8 +775,7 @@ private:
             QSKIP("real key events need the xcb platform with XTest");
         TestPlattform::Installiert p;
         Sitzung s(fenster);
-        QVERIFY(s.fenster);
-        QVERIFY(QTest::qWaitForWindowActive(s.fenster, Wartezeit));
+        QVERIFY(s.aktiv());
         s.vorbereiten(schritte);
         QVERIFY(s.fokus(fokus));
         QCOMPARE(s.zustand(was), vorher);
