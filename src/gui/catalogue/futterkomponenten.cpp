@@ -12,7 +12,6 @@
 #include "gui/common/hervorhebung.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace tarvelin {
@@ -177,14 +176,6 @@ void Futterkomponenten::PrintButton_Click() {
 
 void Futterkomponenten::Fertig_Click() {
     accept();
-}
-
-void Futterkomponenten::keyPressEvent(QKeyEvent *e) {
-    if (istEscOderEnter(*e)) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 } // namespace tarvelin

@@ -425,12 +425,4 @@ bool Komponentenliste::eventFilter(QObject *obj, QEvent *e) {
     return QDialog::eventFilter(obj, e);
 }
 
-void Komponentenliste::keyPressEvent(QKeyEvent *e) {
-    if (istEscOderEnter(*e)) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
-
 } // namespace tarvelin
