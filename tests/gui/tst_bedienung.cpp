@@ -86,9 +86,9 @@ void ueberschriftenGanz(Raster *g) {
 
 /// One of the program's windows as a user meets it, shown and active: the main window on a copy of the shipped
 /// data after a run over all available components, or one of the windows it opens, by name ("main window",
-/// "report window", "detail window", "catalogue", "details view", "about box", "help popup", "start screen").
-/// Its state is read and prepared through small texts, so that one table can speak of every window:
-/// `zustand` and `vorbereiten` below.
+/// "report window", "scenario table" (the report window after the run over all scenarios), "detail window",
+/// "catalogue", "details view", "about box", "help popup", "start screen"). Its state is read and prepared through
+/// small texts, so that one table can speak of every window: `zustand` and `vorbereiten` below.
 struct Sitzung {
     Testdaten daten{QStringLiteral(TARVELIN_INPUT_DIR)};
     Module1 m;
@@ -109,6 +109,12 @@ struct Sitzung {
             auto r = std::make_unique<Report>(m, *h);
             r->Berichtschreiben();
             eigenes = std::move(r);
+        } else if (name == QLatin1String("scenario table")) {
+            // The run over all scenarios shows the report window with its table, beside the main window.
+            kind<QPushButton>(*h, "Optimierung2")->click();
+            for (QWidget *t : QApplication::topLevelWidgets())
+                if (qobject_cast<Report *>(t) && t->isVisible())
+                    fenster = t;
         } else if (name == QLatin1String("detail window")) {
             auto d = std::make_unique<ReportSingle>(m, *h);
             d->setBerichtNeuText(QStringLiteral("Scenario 1\r\nDietary burden\t0.5\r\n"));
@@ -127,19 +133,21 @@ struct Sitzung {
         }
         if (eigenes)
             fenster = eigenes.get();
-        if (fenster) {
+        if (fenster && !fenster->isVisible())
             fenster->show();
+        if (fenster)
             fenster->activateWindow();
-        }
     }
     ~Sitzung() {
-        if (Dialog *d = Dialog::offen())
-            d->close();
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t != h.get())
+                t->close();
     }
 
-    /// What `was` names, for the table: "open" (the window is shown or "closed"), "focus" (the focus widget's
-    /// name), "caption X" (button X's text), "count X" (list X's entries), "rows X" / "row X" (grid X's row
-    /// count / current row), "marked X" (whether a search has marked a cell of grid X). Several are joined by ";".
+    /// What `was` names, for the table: "open" (the window is shown or "closed"), "details" (how many scenario
+    /// detail windows are shown), "focus" (the focus widget's name), "caption X" (button X's text), "count X" (list X's
+    /// entries), "rows X" / "row X" (grid X's row count / current row), "marked X" (whether a search has marked a cell
+    /// of grid X). Several are joined by ";".
     QString zustand(const QString &was) const {
         QStringList werte;
         for (const QString &teil : was.split(QLatin1Char(';'))) {
@@ -147,6 +155,11 @@ struct Sitzung {
             const QByteArray name = w.value(1).toLatin1();
             if (w[0] == QLatin1String("open")) {
                 werte << (fenster && fenster->isVisible() ? QStringLiteral("open") : QStringLiteral("closed"));
+            } else if (w[0] == QLatin1String("details")) {
+                int offen = 0;
+                for (QWidget *t : QApplication::topLevelWidgets())
+                    offen += qobject_cast<ReportSingle *>(t) && t->isVisible();
+                werte << QString::number(offen);
             } else if (w[0] == QLatin1String("focus")) {
                 werte << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
             } else if (w[0] == QLatin1String("caption")) {
@@ -574,6 +587,8 @@ private slots:
             {"report window", {"click Command1"}, "Command1", 0, "caption Command1", "Back", "Convert into table"},
             {"report window", {"click Command2"}, "Command2", 0, "caption Command2", "Back", "Draw pie chart"},
             {"report window", {}, "Fertig", 0, "open", "open", "closed"},
+            {"scenario table", {}, "Command3", 0, "caption Command3", "Open Full Report File", "Back"},
+            {"scenario table", {}, "Command4", 0, "details", "0", "1"},
             {"detail window", {"click Command1"}, "Command1", 0, "caption Command1", "Back", "Convert into table"},
             {"detail window", {}, "Command2", 0, "caption Command2", "Draw pie chart", "Back"},
             {"detail window", {}, "Fertig", 0, "open", "open", "closed"},
@@ -693,6 +708,8 @@ private slots:
               "open;caption Command1",
               "open;Back",
               "open;Back"}},
+            {"scenario table", {"scenario table", {}, "AllScnErgebnis", esc, "open", "open", "open"}},
+            {"scenario table button", {"scenario table", {}, "Command3", esc, "open", "open", "open"}},
             {"detail window text", {"detail window", {}, "BerichtNeu", esc, "open", "open", "open"}},
             {"about box", {"about box", {}, "Command1", esc, "open", "open", "open"}},
             {"help popup", {"help popup", {}, "OKButton", esc, "open", "open", "open"}},
