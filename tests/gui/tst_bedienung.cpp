@@ -1,11 +1,19 @@
 #include "core/database/module1.h"
+#include "gui/catalogue/futterkomponenten.h"
 #include "gui/catalogue/komponentenliste.h"
 #include "gui/common/raster.h"
 #include "gui/mainwindow/hauptform.h"
+#include "gui/mainwindow/hilfedialog.h"
+#include "gui/mainwindow/infoscreen.h"
+#include "gui/mainwindow/ueber.h"
+#include "gui/report/reportfenster.h"
+#include "gui/scenarios/reportsingle.h"
+#include "kind.h"
 #include "rollen.h"
 #include "testdaten.h"
 #include "testplattform.h"
 #include "warten.h"
+#include "xereignisse.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,6 +22,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolTip>
@@ -72,6 +82,162 @@ void ueberschriftenGanz(Raster *g) {
         for (const QString &wort : text.split(QLatin1Char(' ')))
             QVERIFY2(fm.horizontalAdvance(wort) <= breite - 6, qPrintable(wort));
     }
+}
+
+/// One of the program's windows as a user meets it, shown and active: the main window on a copy of the shipped
+/// data after a run over all available components, or one of the windows it opens, by name ("main window",
+/// "report window", "scenario table" (the report window after the run over all scenarios), "detail window",
+/// "catalogue", "details view", "about box", "help popup", "start screen"). Its state is read and prepared through
+/// small texts, so that one table can speak of every window: `zustand` and `vorbereiten` below.
+struct Sitzung {
+    Testdaten daten{QStringLiteral(TARVELIN_INPUT_DIR)};
+    Module1 m;
+    std::unique_ptr<Hauptform> h;
+    std::unique_ptr<QWidget> eigenes;
+    QPointer<QWidget> fenster;
+
+    explicit Sitzung(const QString &name) {
+        h = std::make_unique<Hauptform>(m);
+        if (!h->Form_Load())
+            return;
+        h->show();
+        kind<QPushButton>(*h, "alle_rein")->click();
+        kind<QPushButton>(*h, "Optimierung")->click();
+        if (name == QLatin1String("main window")) {
+            fenster = h.get();
+        } else if (name == QLatin1String("report window")) {
+            auto r = std::make_unique<Report>(m, *h);
+            r->Berichtschreiben();
+            eigenes = std::move(r);
+        } else if (name == QLatin1String("scenario table")) {
+            // The run over all scenarios shows the report window with its table, beside the main window.
+            kind<QPushButton>(*h, "Optimierung2")->click();
+            for (QWidget *t : QApplication::topLevelWidgets())
+                if (qobject_cast<Report *>(t) && t->isVisible())
+                    fenster = t;
+        } else if (name == QLatin1String("detail window")) {
+            auto d = std::make_unique<ReportSingle>(m, *h);
+            d->setBerichtNeuText(QStringLiteral("Scenario 1\r\nDietary burden\t0.5\r\n"));
+            eigenes = std::move(d);
+        } else if (name == QLatin1String("catalogue")) {
+            eigenes = std::make_unique<Komponentenliste>(m, '.');
+        } else if (name == QLatin1String("details view")) {
+            eigenes = std::make_unique<Futterkomponenten>(m, 0, QStringList{"STMR", "STMR-P"}, '.');
+        } else if (name == QLatin1String("about box")) {
+            eigenes = std::make_unique<Ueber>(m);
+        } else if (name == QLatin1String("help popup")) {
+            fenster = Dialog::zeigen(QStringLiteral("Fish Species"), QStringLiteral("Carp\rTrout"), m.Datenpfad);
+        } else if (name == QLatin1String("start screen")) {
+            h->hide();
+            eigenes = std::make_unique<Infoscreen>(m);
+        }
+        if (eigenes)
+            fenster = eigenes.get();
+        if (fenster && !fenster->isVisible())
+            fenster->show();
+        if (fenster)
+            fenster->activateWindow();
+    }
+    ~Sitzung() {
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t != h.get())
+                t->close();
+    }
+
+    /// What `was` names, for the table: "open" (the window is shown or "closed"), "details" (how many scenario
+    /// detail windows are shown), "focus" (the focus widget's name), "caption X" (button X's text), "count X" (list X's
+    /// entries), "rows X" / "row X" (grid X's row count / current row), "marked X" (whether a search has marked a cell
+    /// of grid X). Several are joined by ";".
+    QString zustand(const QString &was) const {
+        QStringList werte;
+        for (const QString &teil : was.split(QLatin1Char(';'))) {
+            const QStringList w = teil.split(QLatin1Char(' '));
+            const QByteArray name = w.value(1).toLatin1();
+            if (w[0] == QLatin1String("open")) {
+                werte << (fenster && fenster->isVisible() ? QStringLiteral("open") : QStringLiteral("closed"));
+            } else if (w[0] == QLatin1String("details")) {
+                int offen = 0;
+                for (QWidget *t : QApplication::topLevelWidgets())
+                    offen += qobject_cast<ReportSingle *>(t) && t->isVisible();
+                werte << QString::number(offen);
+            } else if (w[0] == QLatin1String("focus")) {
+                werte << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+            } else if (w[0] == QLatin1String("caption")) {
+                werte << kind<QPushButton>(*fenster, name)->text();
+            } else if (w[0] == QLatin1String("count")) {
+                werte << QString::number(kind<QListWidget>(*fenster, name)->count());
+            } else if (w[0] == QLatin1String("rows")) {
+                werte << QString::number(kind<Raster>(*fenster, name)->rows());
+            } else if (w[0] == QLatin1String("row")) {
+                werte << QString::number(kind<Raster>(*fenster, name)->row());
+            } else if (w[0] == QLatin1String("marked")) {
+                const Raster *g = kind<Raster>(*fenster, name);
+                bool markiert = false;
+                for (int r = 1; r < g->rows(); ++r)
+                    for (int c = 0; c < 4; ++c)
+                        markiert = markiert || g->cellBackColor(r, c) == QColor(0, 255, 0);
+                werte << (markiert ? QStringLiteral("marked") : QStringLiteral("unmarked"));
+            } else {
+                werte << QStringLiteral("? ") + teil;
+            }
+        }
+        return werte.join(QLatin1Char(';'));
+    }
+
+    /// The steps a user takes before the key, in code: "click X" (button X), "text X t" (box X gets text t),
+    /// "cell X r c" (a click on cell (r, c) of grid X, which opens its in-cell editor), "current X r c" (cell
+    /// (r, c) of grid X becomes current).
+    void vorbereiten(const QStringList &schritte) const {
+        for (const QString &schritt : schritte) {
+            const QStringList w = schritt.split(QLatin1Char(' '));
+            const QByteArray name = w.value(1).toLatin1();
+            if (w[0] == QLatin1String("click")) {
+                kind<QPushButton>(*fenster, name)->click();
+            } else if (w[0] == QLatin1String("text")) {
+                kind<QLineEdit>(*fenster, name)->setText(w.value(2));
+            } else if (w[0] == QLatin1String("cell")) {
+                Raster *g = kind<Raster>(*fenster, name);
+                const QModelIndex i = g->model()->index(w.value(2).toInt(), w.value(3).toInt());
+                g->scrollTo(i);
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+            } else if (w[0] == QLatin1String("current")) {
+                kind<Raster>(*fenster, name)->setCurrentCell(w.value(2).toInt(), w.value(3).toInt());
+            }
+        }
+    }
+
+    /// True when the window is there and has become the active window.
+    bool aktiv() const { return fenster && QTest::qWaitForWindowActive(fenster, Wartezeit); }
+
+    /// Gives the control `name` the focus and waits until it has it.
+    bool fokus(const QString &name) const {
+        QWidget *w = kind<QWidget>(*fenster, name.toLatin1().constData());
+        w->setFocus(Qt::OtherFocusReason);
+        return QTest::qWaitFor([w] { return QApplication::focusWidget() == w; }, Wartezeit);
+    }
+};
+
+/// A row of a key table: the window, the steps before the key, the control that has the focus, the key, what is
+/// looked at (see `Sitzung::zustand`), and its value before and after the key.
+struct Tastenfall {
+    const char *fenster;
+    QStringList schritte;
+    const char *fokus;
+    xcb_keysym_t taste;
+    const char *was, *vorher, *nachher;
+};
+
+void tastentabelle(const QList<std::pair<QByteArray, Tastenfall>> &zeilen) {
+    QTest::addColumn<QString>("fenster");
+    QTest::addColumn<QStringList>("schritte");
+    QTest::addColumn<QString>("fokus");
+    QTest::addColumn<uint>("taste");
+    QTest::addColumn<QString>("was");
+    QTest::addColumn<QString>("vorher");
+    QTest::addColumn<QString>("nachher");
+    for (const auto &[name, f] : zeilen)
+        QTest::newRow(name.constData()) << f.fenster << f.schritte << f.fokus << uint(f.taste) << f.was << f.vorher
+                                        << f.nachher;
 }
 
 } // namespace
@@ -407,6 +573,233 @@ private slots:
         QCOMPARE(liste->currentRow(), 2);
         QVERIFY(liste->item(2)->isSelected());
         QCOMPARE(liste->selectedItems().size(), 1);
+    }
+
+    // --- Enter, Tab and Esc with real keys, in every window ---------------------------------------------------
+
+    void enterKlicktDenKnopf_data() {
+        // Each button with Enter and with the keypad's Enter; a window whose button closes it is closed after.
+        const QList<Tastenfall> faelle = {
+            {"main window", {}, "Add", 0, "caption Ende", "Exit", "Done"},
+            {"main window", {}, "Kopieren", 0, "count Schadstoffliste", "8", "9"},
+            {"main window", {"click Edit"}, "Abbrechen", 0, "caption Ende", "Done", "Exit"},
+            {"report window", {}, "Command1", 0, "caption Command1", "Convert into table", "Back"},
+            {"report window", {"click Command1"}, "Command1", 0, "caption Command1", "Back", "Convert into table"},
+            {"report window", {"click Command2"}, "Command2", 0, "caption Command2", "Back", "Draw pie chart"},
+            {"report window", {}, "Fertig", 0, "open", "open", "closed"},
+            {"scenario table", {}, "Command3", 0, "caption Command3", "Open Full Report File", "Back"},
+            {"scenario table", {}, "Command4", 0, "details", "0", "1"},
+            {"detail window", {"click Command1"}, "Command1", 0, "caption Command1", "Back", "Convert into table"},
+            {"detail window", {}, "Command2", 0, "caption Command2", "Draw pie chart", "Back"},
+            {"detail window", {}, "Fertig", 0, "open", "open", "closed"},
+            {"catalogue", {}, "Neuer_Datensatz", 0, "rows Kompomenteneigenschaften", "50", "51"},
+            {"catalogue", {}, "Abbrechen", 0, "open", "open", "closed"},
+            {"details view", {}, "Fertig", 0, "open", "open", "closed"},
+            {"about box", {}, "Command1", 0, "open", "open", "closed"},
+            {"help popup", {}, "OKButton", 0, "open", "open", "closed"},
+            {"start screen", {}, "Command2", 0, "open", "open", "closed"},
+        };
+        QList<std::pair<QByteArray, Tastenfall>> zeilen;
+        for (Tastenfall f : faelle)
+            for (const auto &[taste, tastenname] :
+                 {std::pair{x11::Symbol::Return, "Return"}, std::pair{x11::Symbol::KpEnter, "keypad Enter"}}) {
+                f.taste = taste;
+                zeilen.append({QStringLiteral("%1 %2%3, %4")
+                                   .arg(f.fenster, f.fokus, f.schritte.isEmpty() ? "" : " after a click", tastenname)
+                                   .toUtf8(),
+                               f});
+            }
+        tastentabelle(zeilen);
+    }
+    void enterKlicktDenKnopf() { tasteImFenster(); }
+
+    void enterInTextfeldernUndRastern_data() {
+        // The search, the value editors' move down, and nothing at all on the grids and in the other boxes: no
+        // button is clicked and no window closes.
+        const auto enter = x11::Symbol::Return;
+        tastentabelle({
+            {"main window search box",
+             {"main window",
+              {"click Edit", "text Suche grain"},
+              "Suche",
+              enter,
+              "marked schadstoffwerte;caption Ende",
+              "unmarked;Done",
+              "marked;Done"}},
+            {"main window name box",
+             {"main window",
+              {"click Edit"},
+              "Schadstoffname",
+              enter,
+              "caption Ende;focus",
+              "Done;Schadstoffname",
+              "Done;Schadstoffname"}},
+            {"main window value editor",
+             {"main window",
+              {"click Edit", "cell schadstoffwerte 2 5"},
+              "EingabeSchadstoff",
+              enter,
+              "row schadstoffwerte;caption Ende;focus",
+              "2;Done;EingabeSchadstoff",
+              "3;Done;EingabeSchadstoff"}},
+            {"main window residue grid",
+             {"main window",
+              {"click Edit", "current schadstoffwerte 4 5"},
+              "schadstoffwerte",
+              enter,
+              "row schadstoffwerte;caption Ende;focus",
+              "4;Done;schadstoffwerte",
+              "4;Done;schadstoffwerte"}},
+            {"catalogue search box",
+             {"catalogue",
+              {"text Suche2 grain"},
+              "Suche2",
+              enter,
+              "marked Kompomenteneigenschaften;open",
+              "unmarked;open",
+              "marked;open"}},
+            {"catalogue value editor",
+             {"catalogue",
+              {"cell Kompomenteneigenschaften 2 4"},
+              "EingabeText",
+              enter,
+              "row Kompomenteneigenschaften;open",
+              "2;open",
+              "3;open"}},
+            {"catalogue grid",
+             {"catalogue",
+              {"current Kompomenteneigenschaften 2 4"},
+              "Kompomenteneigenschaften",
+              enter,
+              "row Kompomenteneigenschaften;rows Kompomenteneigenschaften;open",
+              "2;50;open",
+              "2;50;open"}},
+            {"details view search box",
+             {"details view",
+              {"text Suche3 grain"},
+              "Suche3",
+              enter,
+              "marked Kompomenteneigenschaften;open",
+              "unmarked;open",
+              "marked;open"}},
+            {"help popup text", {"help popup", {}, "InfoFisch", enter, "open", "open", "open"}},
+            {"report window species box",
+             {"report window",
+              {"click Command1"},
+              "TextFischname",
+              enter,
+              "open;caption Command1",
+              "open;Back",
+              "open;Back"}},
+        });
+    }
+    void enterInTextfeldernUndRastern() { tasteImFenster(); }
+
+    void escapeNurWoEinHandlerIst_data() {
+        const auto esc = x11::Symbol::Escape;
+        tastentabelle({
+            {"report window text", {"report window", {}, "Bericht", esc, "open", "open", "open"}},
+            {"report window button", {"report window", {}, "Drucken", esc, "open", "open", "open"}},
+            {"report window table",
+             {"report window",
+              {"click Command1"},
+              "ErgebnisGrid",
+              esc,
+              "open;caption Command1",
+              "open;Back",
+              "open;Back"}},
+            {"scenario table", {"scenario table", {}, "AllScnErgebnis", esc, "open", "open", "open"}},
+            {"scenario table button", {"scenario table", {}, "Command3", esc, "open", "open", "open"}},
+            {"detail window text", {"detail window", {}, "BerichtNeu", esc, "open", "open", "open"}},
+            {"about box", {"about box", {}, "Command1", esc, "open", "open", "open"}},
+            {"help popup", {"help popup", {}, "OKButton", esc, "open", "open", "open"}},
+            {"details view", {"details view", {}, "Suche3", esc, "open", "open", "open"}},
+            {"catalogue button", {"catalogue", {}, "Fertig", esc, "open", "open", "open"}},
+            {"catalogue grid column 1",
+             {"catalogue",
+              {"current Kompomenteneigenschaften 2 1"},
+              "Kompomenteneigenschaften",
+              esc,
+              "open",
+              "open",
+              "open"}},
+            // Where a grid gives Esc a handler, it stays: Cancel.
+            {"catalogue grid column 4",
+             {"catalogue",
+              {"current Kompomenteneigenschaften 2 4"},
+              "Kompomenteneigenschaften",
+              esc,
+              "open",
+              "open",
+              "closed"}},
+            {"residue grid",
+             {"main window", {"click Edit"}, "schadstoffwerte", esc, "caption Ende;open", "Done;open", "Exit;open"}},
+        });
+    }
+    void escapeNurWoEinHandlerIst() { tasteImFenster(); }
+
+    void tabVerlaesstDenBericht_data() {
+        QTest::addColumn<QString>("fenster");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("zurueck");
+        QTest::addColumn<QString>("ziel");
+        // Forward to the first button, back round to the last one.
+        for (const auto &[fenster, text] : {std::pair{"report window", "Bericht"}, {"detail window", "BerichtNeu"}}) {
+            QTest::addRow("%s, Tab", fenster) << fenster << text << false << "Command1";
+            QTest::addRow("%s, Shift+Tab", fenster) << fenster << text << true << "Fertig";
+        }
+    }
+    void tabVerlaesstDenBericht() {
+        QFETCH(QString, fenster);
+        QFETCH(QString, text);
+        QFETCH(bool, zurueck);
+        QFETCH(QString, ziel);
+        if (!x11::verfuegbar())
+            QSKIP("real key events need the xcb platform with XTest");
+        TestPlattform::Installiert p;
+        Sitzung s(fenster);
+        QVERIFY(s.aktiv());
+        auto *bericht = kind<QPlainTextEdit>(*s.fenster, text.toLatin1().constData());
+        const QString vorher = bericht->toPlainText();
+        QVERIFY(!vorher.isEmpty());
+        QVERIFY(s.fokus(text));
+        bericht->moveCursor(QTextCursor::Start);
+        QVERIFY(zurueck ? x11::taste(x11::Symbol::Tab, {x11::Symbol::ShiftL}) : x11::taste(x11::Symbol::Tab));
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), ziel);
+        QCOMPARE(bericht->toPlainText(), vorher);
+        // And back into the text, which a further Tab leaves again: the focus is never trapped in it.
+        QVERIFY(zurueck ? x11::taste(x11::Symbol::Tab) : x11::taste(x11::Symbol::Tab, {x11::Symbol::ShiftL}));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(bericht));
+        QVERIFY(x11::taste(x11::Symbol::Tab));
+        QVERIFY(QApplication::focusWidget() != bericht);
+        QCOMPARE(bericht->toPlainText(), vorher);
+        QVERIFY(p->infos.isEmpty());
+    }
+
+private:
+    /// Runs a row of a key table: the window, the steps, the focus, the value before, one real key press, the
+    /// value after.
+    void tasteImFenster() {
+        QFETCH(QString, fenster);
+        QFETCH(QStringList, schritte);
+        QFETCH(QString, fokus);
+        QFETCH(uint, taste);
+        QFETCH(QString, was);
+        QFETCH(QString, vorher);
+        QFETCH(QString, nachher);
+        if (!x11::verfuegbar())
+            QSKIP("real key events need the xcb platform with XTest");
+        TestPlattform::Installiert p;
+        Sitzung s(fenster);
+        QVERIFY(s.aktiv());
+        s.vorbereiten(schritte);
+        QVERIFY(s.fokus(fokus));
+        QCOMPARE(s.zustand(was), vorher);
+        // The key's work is done when the program has taken in every event it caused.
+        QVERIFY(x11::taste(taste));
+        QCOMPARE(s.zustand(was), nachher);
+        QVERIFY2(p->infos.isEmpty(), qPrintable(p->infos.join(QLatin1Char('\n'))));
     }
 };
 

@@ -7,11 +7,11 @@
 #include "gui/catalogue/katalogdruck.h"
 #include "gui/catalogue/katalogteile.h"
 #include "gui/common/dezimaltrenner.h"
+#include "gui/common/fenstertasten.h"
 #include "gui/common/handcursor.h"
 #include "gui/common/hervorhebung.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace tarvelin {
@@ -97,6 +97,7 @@ Futterkomponenten::Futterkomponenten(const Module1 &m, int substanz, const QStri
         this,
         {QStringLiteral("Command2"), QStringLiteral("Fertig"), QStringLiteral("Go3"), QStringLiteral("PrintButton")},
         m);
+    new Fenstertasten(this);
 
     Form_Load(m, substanz, artNamen);
 }
@@ -175,14 +176,6 @@ void Futterkomponenten::PrintButton_Click() {
 
 void Futterkomponenten::Fertig_Click() {
     accept();
-}
-
-void Futterkomponenten::keyPressEvent(QKeyEvent *e) {
-    if (istEscOderEnter(*e)) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 } // namespace tarvelin

@@ -34,10 +34,6 @@ public slots:
     void PrintButton_Click();
     void Fertig_Click();
 
-protected:
-    /// Enter and Esc belong to the controls' own handlers here, never to the dialog's default buttons.
-    void keyPressEvent(QKeyEvent *e) override;
-
 private:
     QLabel *Label1 = nullptr;             ///< "Substance:"
     QLineEdit *Text1 = nullptr;           ///< the selected substance's name

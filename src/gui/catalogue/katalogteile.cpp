@@ -1,12 +1,10 @@
 #include "gui/catalogue/katalogteile.h"
 
 #include "gui/common/raster.h"
-#include "gui/common/tastencodes.h"
 
 #include <QClipboard>
 #include <QColor>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QPushButton>
 
 #include <cmath>
@@ -31,11 +29,6 @@ void tabelleKopieren(Raster &g) {
     ablage->setText(g.clipText());
     if (g.rows() > 1)
         g.setCurrentCell(g.rows() - 1, g.cols() - 1);
-}
-
-bool istEscOderEnter(const QKeyEvent &e) {
-    const int code = tastencode(e);
-    return code == Taste::Esc || code == Taste::Enter;
 }
 
 } // namespace tarvelin

@@ -3,7 +3,6 @@
 #include <QString>
 
 class QColor;
-class QKeyEvent;
 class QPushButton;
 class QWidget;
 
@@ -22,7 +21,4 @@ int anteil(int breite, double teiler);
 
 /// Copies the grid's clipboard text, after clearing the clipboard; with data rows, the last cell becomes current.
 void tabelleKopieren(Raster &g);
-
-/// Esc and Enter, which the catalogue windows swallow so that neither closes the dialog.
-bool istEscOderEnter(const QKeyEvent &e);
 } // namespace tarvelin

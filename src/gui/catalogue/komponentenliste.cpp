@@ -4,6 +4,7 @@
 #include "gui/catalogue/katalogdruck.h"
 #include "gui/catalogue/katalogteile.h"
 #include "gui/common/dezimaltrenner.h"
+#include "gui/common/fenstertasten.h"
 #include "gui/common/handcursor.h"
 #include "gui/common/hervorhebung.h"
 #include "gui/common/plattform.h"
@@ -101,6 +102,7 @@ Komponentenliste::Komponentenliste(Module1 &m, char trenner, QWidget *parent)
                            QStringLiteral("Neuer_Datensatz"), QStringLiteral("PrintButton")},
                           m_m);
     Handcursor::nachAuswahl(KategorieCombo, m_m);
+    new Fenstertasten(this);
 
     Form_Load();
 }
@@ -434,14 +436,6 @@ bool Komponentenliste::eventFilter(QObject *obj, QEvent *e) {
         }
     }
     return QDialog::eventFilter(obj, e);
-}
-
-void Komponentenliste::keyPressEvent(QKeyEvent *e) {
-    if (istEscOderEnter(*e)) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 } // namespace tarvelin

@@ -50,8 +50,6 @@ public slots:
 
 protected:
     bool eventFilter(QObject *obj, QEvent *e) override;
-    /// Enter and Esc belong to the controls' own handlers here, never to the dialog's default buttons.
-    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     Raster *Kompomenteneigenschaften = nullptr;

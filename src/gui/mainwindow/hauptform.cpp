@@ -7,6 +7,7 @@
 #include "gui/catalogue/futterkomponenten.h"
 #include "gui/catalogue/komponentenliste.h"
 #include "gui/common/dezimaltrenner.h"
+#include "gui/common/fenstertasten.h"
 #include "gui/common/menuekuerzel.h"
 #include "gui/common/plattform.h"
 #include "gui/common/twips.h"
@@ -126,6 +127,7 @@ Hauptform::Hauptform(Module1 &m, QWidget *parent) : QMainWindow(parent), m_m(m) 
     // Ctrl+S, Ctrl+E and F1 work also while the focus is in a text box; made last, so that it sees the keys
     // before the text boxes' own key handlers do.
     new Menuekuerzel(this, {save, exit, menuHilfe});
+    new Fenstertasten(this);
 }
 
 // The scenario analysis's windows go first, while the controls that they read still exist.

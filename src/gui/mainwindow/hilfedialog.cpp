@@ -1,5 +1,6 @@
 #include "gui/mainwindow/hilfedialog.h"
 
+#include "gui/common/fenstertasten.h"
 #include "gui/common/handcursor.h"
 
 #include <QCloseEvent>
@@ -42,6 +43,7 @@ Dialog::Dialog(const std::filesystem::path &datenpfad) : QDialog(nullptr) {
     layout->addLayout(knopfzeile);
 
     Handcursor::anbringen(this, {"OKButton"}, datenpfad);
+    new Fenstertasten(this);
 }
 
 Dialog *Dialog::zeigen(const QString &titel, const QString &text, const std::filesystem::path &datenpfad) {

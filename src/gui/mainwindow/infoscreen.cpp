@@ -2,6 +2,7 @@
 
 #include "core/database/module1.h"
 #include "core/database/programminfo.h"
+#include "gui/common/fenstertasten.h"
 #include "gui/common/handcursor.h"
 #include "gui/common/twips.h"
 #include "gui/mainwindow/hauptform.h"
@@ -41,6 +42,7 @@ Infoscreen::Infoscreen(Module1 &m, QWidget *parent) : QWidget(parent), m_m(m) {
     connect(Command1, &QPushButton::clicked, this, &Infoscreen::Command1_Click);
     connect(SimpleButton, &QPushButton::clicked, this, &Infoscreen::SimpleButton_Click);
     connect(Command2, &QPushButton::clicked, this, &Infoscreen::Command2_Click);
+    new Fenstertasten(this);
 
     Form_Load();
 }

@@ -2,6 +2,7 @@
 
 #include "core/database/module1.h"
 #include "core/database/programminfo.h"
+#include "gui/common/fenstertasten.h"
 #include "gui/common/handcursor.h"
 #include "gui/common/twips.h"
 
@@ -87,6 +88,7 @@ Ueber::Ueber(const Module1 &m, QWidget *parent) : QDialog(parent) {
     Command1->setGeometry(twips(4560), twips(2400), twips(1200), twips(375));
     Handcursor::anbringen(this, {QStringLiteral("Command1")}, m);
     connect(Command1, &QPushButton::clicked, this, &Ueber::Command1_Click);
+    new Fenstertasten(this);
 
     Form_Load(m);
 }

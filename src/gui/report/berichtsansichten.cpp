@@ -39,6 +39,8 @@ void Berichtsansichten::baueAnsichten(QWidget *fenster, QPlainTextEdit *&text, c
     courier.setPointSize(9);
     text->setFont(courier);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Tab moves on to the buttons, as in every other control, instead of typing into the report.
+    text->setTabChangesFocus(true);
 
     // The printout's carrier lies behind the text box and is never shown.
     RichTextBox1 = steuerelement<QTextEdit>(fenster, "RichTextBox1", QRect(10, 10, 900, 526));

@@ -4,6 +4,7 @@
 #include "core/database/module1.h"
 #include "core/report/berichtschreiben.h"
 #include "core/report/berichtsdateien.h"
+#include "gui/common/fenstertasten.h"
 #include "gui/common/handcursor.h"
 #include "gui/common/plattform.h"
 #include "gui/mainwindow/hauptform.h"
@@ -56,6 +57,7 @@ Report::Report(Module1 &m, Hauptform &h, QWidget *parent) : QDialog(parent), m_m
                            QStringLiteral("Fertig"), QStringLiteral("Kopieren"), QStringLiteral("Command3"),
                            QStringLiteral("Command4")},
                           m_m);
+    new Fenstertasten(this);
 }
 
 Report::~Report() = default;

@@ -2,6 +2,7 @@
 
 #include "core/database/module1.h"
 #include "core/report/ergebnistabelle.h"
+#include "gui/common/fenstertasten.h"
 #include "gui/mainwindow/hauptform.h"
 #include "gui/report/drucken.h"
 #include "gui/report/tabellenanzeige.h"
@@ -28,6 +29,7 @@ ReportSingle::ReportSingle(Module1 &m, Hauptform &h, QWidget *parent) : QWidget(
             Combo1_Click();
     });
 
+    new Fenstertasten(this);
     Form_Load();
 }
 
