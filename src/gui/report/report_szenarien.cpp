@@ -188,6 +188,7 @@ void Report::Command4_Click(int Index) {
         fenster = analyse.neuesDetailfenster();
         Szenarioberichte[std::size_t(Index)] = fenster;
         analyse.Szenarioberichte[std::size_t(Index)] = fenster;
+        fenster->platzieren(r, *this);
     }
     fenster->setBerichtNeuText(standard.berichtNeuText());
     fenster->setWindowTitle(q(detailTitel(r, AllScnErgebnis->textMatrix(r, 1).toStdString())));

@@ -8,9 +8,19 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QPrinter>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace tarvelin {
+
+namespace {
+/// How far the window of each scenario row lies below and right of the one before, in pixels: enough to show
+/// the title bar of the window behind it.
+constexpr int Treppenstufe = 32;
+} // namespace
 
 ReportSingle::ReportSingle(Module1 &m, Hauptform &h, QWidget *parent) : QWidget(parent, Qt::Window), m_m(m), m_h(h) {
     setObjectName(QStringLiteral("ReportSingle"));
@@ -43,6 +53,23 @@ QString ReportSingle::berichtNeuText() const {
 
 void ReportSingle::setBerichtNeuText(const QString &text) {
     setzeTextMitCrLf(*BerichtNeu, text);
+}
+
+void ReportSingle::platzieren(int zeile, const QWidget &nachbar) {
+    const QScreen *bildschirm = nachbar.screen() ? nachbar.screen() : QGuiApplication::primaryScreen();
+    if (!bildschirm)
+        return;
+    const QRect flaeche = bildschirm->availableGeometry();
+    const QRect innen = nachbar.geometry();
+    const QRect aussen = nachbar.frameGeometry();
+    const QMargins rahmen(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+                          aussen.bottom() - innen.bottom());
+    const QSize gross = size().grownBy(rahmen);
+    // A window larger than the area keeps its top-left corner, and so its title bar, on it.
+    const int spielraumX = std::max(0, flaeche.width() - gross.width());
+    const int spielraumY = std::max(0, flaeche.height() - gross.height());
+    const int schritt = (zeile - 1) * Treppenstufe;
+    move(flaeche.left() + schritt % (spielraumX + 1), flaeche.top() + schritt % (spielraumY + 1));
 }
 
 void ReportSingle::Form_Load() {
