@@ -623,6 +623,36 @@ private slots:
         QVERIFY(!QFile::exists(p->druckdatei));
     }
 
+    void druckerStartetNicht_data() {
+        QTest::addColumn<bool>("details");
+        QTest::addColumn<QString>("was");
+        QTest::newRow("catalogue") << false << "The list of feed components";
+        QTest::newRow("component details") << true << "The list of components";
+    }
+    void druckerStartetNicht() {
+        // A printer whose output file lies in a folder that does not exist cannot begin its document.
+        QFETCH(bool, details);
+        QFETCH(QString, was);
+        QTemporaryDir dir;
+        TestPlattform::Installiert p;
+        p->druckdatei = dir.filePath(QStringLiteral("missing/print.pdf"));
+        std::unique_ptr<Module1> m = datenbank(3);
+        std::unique_ptr<QWidget> w;
+        if (details)
+            w = std::make_unique<Futterkomponenten>(*m, 0,
+                                                    QStringList{QStringLiteral("STMR"), QStringLiteral("STMR-P")}, '.');
+        else
+            w = std::make_unique<Komponentenliste>(*m, '.');
+        w->show();
+        kind<QPushButton>(*w, "PrintButton")->click();
+        QCOMPARE(p->druckdialoge, 1);
+        QCOMPARE(p->infos,
+                 QStringList{was + " could not be printed: the file " + p->druckdatei + " could not be written."});
+        QCOMPARE(p->infoEltern, QList<QWidget *>{w.get()});
+        QVERIFY(!QFile::exists(p->druckdatei));
+        QVERIFY(w->isVisible());
+    }
+
     // --- The details view -------------------------------------------------------------------------------------
 
     void details_data() {

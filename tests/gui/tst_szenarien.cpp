@@ -896,6 +896,35 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(eins.isNull() && sechs.isNull(), Wartezeit);
     }
 
+    void detailDruckerStartetNicht_data() {
+        QTest::addColumn<QString>("ansicht");
+        QTest::addColumn<QString>("was");
+        QTest::newRow("result table") << "Command1"
+                                      << "The result table";
+        QTest::newRow("pie chart") << "Command2"
+                                   << "The pie chart";
+    }
+    void detailDruckerStartetNicht() {
+        // A printer whose output file lies in a folder that does not exist cannot begin its document.
+        QFETCH(QString, ansicht);
+        QFETCH(QString, was);
+        TestPlattform::Installiert p;
+        p->druckdatei = m_daten->pfad() + "/missing/print.pdf";
+        Fenster f(Beta);
+        kind<QPushButton>(*f, "Optimierung2")->click();
+        kinder<QPushButton>(*f.report(), "Command4")[0]->click();
+        ReportSingle *d = f.detail(1);
+        QVERIFY(d);
+        kind<QPushButton>(*d, qPrintable(ansicht))->click();
+        kind<QPushButton>(*d, "Drucken")->click();
+        QCOMPARE(p->druckdialoge, 1);
+        QCOMPARE(p->infos,
+                 QStringList{was + " could not be printed: the file " + p->druckdatei + " could not be written."});
+        QCOMPARE(p->infoEltern, QList<QWidget *>{d});
+        QVERIFY(!QFile::exists(p->druckdatei));
+        QCOMPARE(kind<QPushButton>(*d, qPrintable(ansicht))->text(), QStringLiteral("Back"));
+    }
+
     void detailfensterImBildschirm() {
         // The window manager draws the frame and may place a window; only a real desktop shows where it lies.
         if (QGuiApplication::platformName() != QLatin1String("xcb"))

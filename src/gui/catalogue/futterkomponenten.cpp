@@ -4,11 +4,11 @@
 #include "core/common/zahlen.h"
 #include "core/database/module1.h"
 #include "core/report/ergebnistabelle.h"
-#include "gui/catalogue/katalogdruck.h"
 #include "gui/catalogue/katalogteile.h"
 #include "gui/common/dezimaltrenner.h"
 #include "gui/common/handcursor.h"
 #include "gui/common/hervorhebung.h"
+#include "gui/report/drucken.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -169,8 +169,9 @@ void Futterkomponenten::Command2_Click() {
 }
 
 void Futterkomponenten::PrintButton_Click() {
-    druckeRaster(*Kompomenteneigenschaften,
-                 QStringLiteral("Tarvelin - ") + QStringLiteral("Substance: ") + SchadstoffCombo->currentText(), this);
+    rasterDrucken(*Kompomenteneigenschaften,
+                  QStringLiteral("Tarvelin - ") + QStringLiteral("Substance: ") + SchadstoffCombo->currentText(),
+                  QStringLiteral("The list of components"), this);
 }
 
 void Futterkomponenten::Fertig_Click() {

@@ -1,7 +1,6 @@
 #include "gui/catalogue/komponentenliste.h"
 
 #include "core/database/module1.h"
-#include "gui/catalogue/katalogdruck.h"
 #include "gui/catalogue/katalogteile.h"
 #include "gui/common/dezimaltrenner.h"
 #include "gui/common/handcursor.h"
@@ -9,6 +8,7 @@
 #include "gui/common/plattform.h"
 #include "gui/common/tastencodes.h"
 #include "gui/common/twips.h"
+#include "gui/report/drucken.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -227,8 +227,8 @@ void Komponentenliste::Command1_Click() {
 }
 
 void Komponentenliste::PrintButton_Click() {
-    druckeRaster(*Kompomenteneigenschaften, QStringLiteral("Tarvelin ") + QStringLiteral("List of Feed Components"),
-                 this);
+    rasterDrucken(*Kompomenteneigenschaften, QStringLiteral("Tarvelin ") + QStringLiteral("List of Feed Components"),
+                  QStringLiteral("The list of feed components"), this);
 }
 
 void Komponentenliste::platziere_KategorieCombo() {

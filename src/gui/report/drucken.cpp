@@ -417,14 +417,29 @@ void textDrucken(const QString &text, bool auswahl, QTextEdit &traeger, QWidget 
     traeger.document()->print(&printer);
 }
 
+QString druckfehlerText(const QString &was, const QPrinter &printer) {
+    const QString ziel = !printer.outputFileName().isEmpty() ? QStringLiteral("the file ") + printer.outputFileName() +
+                                                                   QStringLiteral(" could not be written")
+                         : !printer.printerName().isEmpty()
+                             ? QStringLiteral("the printer ") + printer.printerName() + QStringLiteral(" did not start")
+                             : QStringLiteral("the printer did not start");
+    return was + QStringLiteral(" could not be printed: ") + ziel + QLatin1Char('.');
+}
+
+void rasterDrucken(Raster &grid, const QString &titel, const QString &was, QWidget *eltern) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (druckerOhneDialog(printer, eltern) && !PrintGrid(printer, grid, 10, 15, 10, 10, titel, QString(), 0))
+        Plattform::aktuell().info(druckfehlerText(was, printer), eltern);
+}
+
 void diagrammDrucken(QGraphicsView &diagramm, QLabel &bildhalter, QWidget *eltern) {
     QClipboard *ablage = QApplication::clipboard();
     ablage->setPixmap(diagramm.grab());
     bildhalter.setPixmap(ablage->pixmap());
     // The printout draws the chart itself rather than its screen picture, so that it is sharp on paper.
     QPrinter printer(QPrinter::HighResolution);
-    if (druckerOhneDialog(printer, eltern))
-        PrintPictureToFitPage(printer, diagramm);
+    if (druckerOhneDialog(printer, eltern) && !PrintPictureToFitPage(printer, diagramm))
+        Plattform::aktuell().info(druckfehlerText(QStringLiteral("The pie chart"), printer), eltern);
 }
 
 void rasterKopieren(Raster &g) {

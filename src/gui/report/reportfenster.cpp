@@ -241,10 +241,6 @@ void Report::Diagrammzeichnen() {
 
 // --- Print ------------------------------------------------------------------------------------------------------
 
-bool Report::druckerOhneDialog(QPrinter &printer) {
-    return tarvelin::druckerOhneDialog(printer, this);
-}
-
 void Report::textDrucken() {
     tarvelin::textDrucken(Bericht->toPlainText(), Bericht->textCursor().hasSelection(), *RichTextBox1, this);
 }
@@ -255,18 +251,14 @@ void Report::Drucken_Click() {
         if (!tabelleSichtbar) {
             textDrucken();
         } else {
-            QPrinter printer(QPrinter::HighResolution);
-            if (druckerOhneDialog(printer))
-                PrintGrid(printer, *AllScnErgebnis, 10, 15, 10, 10, druckTitel(), QString(), 0);
+            rasterDrucken(*AllScnErgebnis, druckTitel(), QStringLiteral("The scenario table"), this);
         }
         return;
     }
     if (!TabelleAktiv && !DiagrammAktiv) {
         textDrucken();
     } else if (TabelleAktiv) {
-        QPrinter printer(QPrinter::HighResolution);
-        if (druckerOhneDialog(printer))
-            PrintGrid(printer, *ErgebnisGrid, 10, 15, 10, 10, druckTitel(), QString(), 0);
+        rasterDrucken(*ErgebnisGrid, druckTitel(), QStringLiteral("The result table"), this);
     } else {
         diagrammDrucken(*MSChart1, *Image1, this);
     }

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPrinter>
 #include <QScreen>
 
 #include <algorithm>
@@ -117,11 +116,9 @@ void ReportSingle::Command2_Click() {
 
 void ReportSingle::Drucken_Click() {
     if (!ErgebnisGrid->isHidden()) {
-        QPrinter printer(QPrinter::HighResolution);
         // The title reads the main window's substance and the targets of the latest run.
         const QString titel = druckTitel(m_h.gewaehlteSubstanz(), TextFischname->text(), m_m, m_h.dezimaltrenner());
-        if (druckerOhneDialog(printer, this))
-            PrintGrid(printer, *ErgebnisGrid, 10, 15, 10, 10, titel, QString(), 0);
+        rasterDrucken(*ErgebnisGrid, titel, QStringLiteral("The result table"), this);
     } else if (!MSChart1->isHidden()) {
         diagrammDrucken(*MSChart1, *Image1, this);
     } else {
