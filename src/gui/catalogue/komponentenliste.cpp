@@ -239,7 +239,9 @@ void Komponentenliste::platziere_KategorieCombo() {
                          twips(inTwips(g->y()) + g->cellTopTwips() + 15));
     // The cell's height, not the combo's own, so that it covers its cell and no more.
     KategorieCombo->resize(twips(g->cellWidthTwips()), twips(g->cellHeightTwips()));
-    KategorieCombo->setStyleSheet(gruenerHintergrundStil());
+    // Green through the palette, not a style sheet: a sheet would colour its drop-down list too, and the
+    // highlighted entry there would be white on green.
+    gruenerHintergrund(KategorieCombo);
     g->folgtZelle(KategorieCombo);
 }
 
