@@ -2,6 +2,7 @@
 
 #include "core/database/module1.h"
 #include "gui/catalogue/katalogteile.h"
+#include "gui/common/beschriftungen.h"
 #include "gui/common/dezimaltrenner.h"
 #include "gui/common/handcursor.h"
 #include "gui/common/hervorhebung.h"
@@ -38,7 +39,7 @@ Komponentenliste::Komponentenliste(Module1 &m, char trenner, QWidget *parent)
     Abbrechen = knopf(this, "Abbrechen", QStringLiteral("Cancel"));
     Neuer_Datensatz = knopf(this, "Neuer_Datensatz", QStringLiteral("New Record"));
     Loeschen = knopf(this, "Loeschen", QStringLiteral("Del Record"));
-    Command1 = knopf(this, "Command1", QStringLiteral("Copy to Clipboard"));
+    Command1 = knopf(this, "Command1", kopierenKnopftext());
     PrintButton = knopf(this, "PrintButton", QStringLiteral("Print"));
     go2 = knopf(this, "go2", QStringLiteral("Go"));
     Suche2 = new QLineEdit(QStringLiteral("Search"), this);

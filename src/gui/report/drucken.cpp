@@ -2,6 +2,7 @@
 
 #include "core/common/zahlen.h"
 #include "core/database/module1.h"
+#include "gui/common/beschriftungen.h"
 #include "gui/common/plattform.h"
 #include "gui/common/raster.h"
 
@@ -361,8 +362,8 @@ QString zielgehaltText(const Module1 &m, char trenner) {
 }
 
 QString druckTitel(const QString &substanz, const QString &fischname, const Module1 &m, char trenner) {
-    return QStringLiteral("Tarvelin - ") + QStringLiteral("Substance: ") + substanz + QLatin1Char('\t') +
-           QStringLiteral("Species: ") + fischname + zielgehaltText(m, trenner);
+    return substanzTitel(substanz) + QLatin1Char('\t') + QStringLiteral("Species: ") + fischname +
+           zielgehaltText(m, trenner);
 }
 
 bool druckerOhneDialog(QPrinter &printer, QWidget *eltern) {

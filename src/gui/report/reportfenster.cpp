@@ -4,6 +4,7 @@
 #include "core/database/module1.h"
 #include "core/report/berichtschreiben.h"
 #include "core/report/berichtsdateien.h"
+#include "gui/common/beschriftungen.h"
 #include "gui/common/handcursor.h"
 #include "gui/common/plattform.h"
 #include "gui/mainwindow/hauptform.h"
@@ -159,8 +160,8 @@ void Report::Form_Activate() {
         TabelleAktiv = false;
         DiagrammAktiv = false;
         MSChart1->hide();
-        Command1->setText(QStringLiteral("Convert into table"));
-        Command2->setText(QStringLiteral("Draw pie chart"));
+        Command1->setText(tabelleKnopftext());
+        Command2->setText(diagrammKnopftext());
         for (QWidget *w :
              std::initializer_list<QWidget *>{Label1, Label2, TextSubstanz, TextFischname, TextFischname2, Combo1})
             w->hide();
@@ -204,7 +205,7 @@ void Report::Command1_Click() {
                                                            ErgebnisGrid})
             w->hide();
         Bericht->show();
-        Command1->setText(QStringLiteral("Convert into table"));
+        Command1->setText(tabelleKnopftext());
         TabelleAktiv = false;
         Command2->show();
     }
@@ -228,7 +229,7 @@ void Report::Command2_Click() {
     } else {
         DiagrammAktiv = false;
         MSChart1->hide();
-        Command2->setText(QStringLiteral("Draw pie chart"));
+        Command2->setText(diagrammKnopftext());
         Command1->show();
         Combo1->hide();
         Bericht->show();

@@ -2,6 +2,7 @@
 
 #include "core/database/module1.h"
 #include "core/report/ergebnistabelle.h"
+#include "gui/common/beschriftungen.h"
 #include "gui/mainwindow/hauptform.h"
 #include "gui/report/drucken.h"
 #include "gui/report/tabellenanzeige.h"
@@ -73,8 +74,8 @@ void ReportSingle::platzieren(int zeile, const QWidget &nachbar) {
 
 void ReportSingle::Form_Load() {
     kopfFuellen(m_m, m_h);
-    Command1->setText(QStringLiteral("Convert into table"));
-    Command2->setText(QStringLiteral("Draw pie chart"));
+    Command1->setText(tabelleKnopftext());
+    Command2->setText(diagrammKnopftext());
     for (QWidget *w :
          std::initializer_list<QWidget *>{Label1, Label2, TextSubstanz, TextFischname, TextFischname2, Combo1})
         w->hide();
@@ -100,14 +101,14 @@ void ReportSingle::Command1_Click() {
          std::initializer_list<QWidget *>{Label1, Label2, TextSubstanz, TextFischname, TextFischname2, ErgebnisGrid})
         w->setVisible(zurTabelle);
     BerichtNeu->setVisible(!zurTabelle);
-    Command1->setText(zurTabelle ? QStringLiteral("Back") : QStringLiteral("Convert into table"));
+    Command1->setText(zurTabelle ? QStringLiteral("Back") : tabelleKnopftext());
     Command2->setVisible(!zurTabelle);
 }
 
 void ReportSingle::Command2_Click() {
     // The chart shows what was drawn last; switching does not draw it again.
     const bool zumDiagramm = MSChart1->isHidden();
-    Command2->setText(zumDiagramm ? QStringLiteral("Back") : QStringLiteral("Draw pie chart"));
+    Command2->setText(zumDiagramm ? QStringLiteral("Back") : diagrammKnopftext());
     Command1->setVisible(!zumDiagramm);
     Combo1->setVisible(zumDiagramm);
     BerichtNeu->setVisible(!zumDiagramm);
