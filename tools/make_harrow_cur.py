@@ -6,11 +6,12 @@ and everything reachable from the border without crossing the outline stays tran
 tip of the index finger. The file is a Windows cursor (.cur) with one 32-bit image and its AND mask, which both
 Windows and Qt's ICO image plugin read.
 
-Usage: python3 tools/make_harrow_cur.py [output file]   (default: Input/harrow.cur beside this folder)
+Usage: python3 tools/make_harrow_cur.py [output file]   (default: Input/harrow.cur beside this folder; --help
+prints the usage, and a bad argument prints it with exit code 2)
 """
 
+import argparse
 import struct
-import sys
 from pathlib import Path
 
 PICTURE = """
@@ -123,7 +124,17 @@ def cursor_bytes():
 
 
 def main():
-    target = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "Input" / "harrow.cur"
+    default = Path(__file__).resolve().parent.parent / "Input" / "harrow.cur"
+    parser = argparse.ArgumentParser(
+        prog="python3 tools/make_harrow_cur.py",
+        description="Writes the hand cursor harrow.cur (a Windows .cur file) that the program shows over its "
+        "buttons and lists.",
+    )
+    parser.add_argument(
+        "output", nargs="?", type=Path, default=default, help=f"the file to write (default: {default})"
+    )
+    # A bad argument gets the usage and exit code 2 from argparse; nothing is written then.
+    target = parser.parse_args().output
     target.parent.mkdir(parents=True, exist_ok=True)
     target.write_bytes(cursor_bytes())
     print(f"wrote {target}")

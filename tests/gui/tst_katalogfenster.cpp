@@ -1,4 +1,5 @@
 #include "../core/testmodul.h"
+#include "bildschirm.h"
 #include "core/database/futtermitteldatei.h"
 #include "core/database/module1.h"
 #include "gui/catalogue/futterkomponenten.h"
@@ -85,6 +86,17 @@ struct Editor {
             qWarning("window not shown");
     }
 };
+
+/// The pixels of a picture in a shade of green (the highlight green, lit or shaded as a button face draws it).
+int gruenlich(const QImage &bild) {
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            n += c.green() >= 150 && c.green() - std::max(c.red(), c.blue()) >= 100;
+        }
+    return n;
+}
 
 bool istGruen(Raster *g, int r, int c) {
     return g->cellBackColor(r, c) == Gruen;
@@ -509,6 +521,38 @@ private slots:
         QVERIFY(kind<QLineEdit>(*e.w, "EingabeText")->isHidden());
     }
 
+    void kategorieListeInSystemfarben() {
+        // The combo box's face is green; its drop-down list shows the entries as every list of the desktop does,
+        // the highlighted entry in the system's highlight colours.
+        Editor e(3);
+        klicke(e.g, 2, 0);
+        auto *combo = kind<QComboBox>(*e.w, "KategorieCombo");
+        QVERIFY(combo->isVisible());
+        QCOMPARE(combo->currentText(), QStringLiteral("By-Products"));
+        QTRY_VERIFY_WITH_TIMEOUT(gruenlich(aufDemSchirm(*combo)) > combo->width() * combo->height() / 2, Wartezeit);
+
+        combo->showPopup();
+        QAbstractItemView *liste = combo->view();
+        QTRY_VERIFY_WITH_TIMEOUT(liste->isVisible(), Wartezeit);
+        QVERIFY(QTest::qWaitForWindowExposed(liste->window(), Wartezeit));
+        const QPalette system = QApplication::palette(liste);
+        const QModelIndex aktuell = liste->currentIndex();
+        QCOMPARE(aktuell.row(), combo->currentIndex());
+        const QRect zeile = liste->visualRect(aktuell);
+        QCOMPARE(liste->palette().color(QPalette::Highlight), system.color(QPalette::Highlight));
+        QCOMPARE(liste->palette().color(QPalette::HighlightedText), system.color(QPalette::HighlightedText));
+        // What the screen shows; the popup may still be growing into its place when it is first exposed.
+        QImage bild;
+        const auto hervorgehoben = [&] {
+            bild = aufDemSchirm(*liste->viewport());
+            return punkteIn(bild.copy(zeile), system.color(QPalette::Highlight)) > zeile.width() * zeile.height() / 2;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(hervorgehoben(), Wartezeit);
+        QCOMPARE(gruenlich(bild), 0);
+        QVERIFY(punkteIn(bild.copy(zeile), system.color(QPalette::HighlightedText)) > 0);
+        combo->hidePopup();
+    }
+
     void kategorieFuerZeilen() {
         Editor e(6);
         ziehe(e.g, 2, 0, 5, 0);
@@ -804,6 +848,36 @@ private slots:
         p->druckantworten = {false};
         kind<QPushButton>(*e.w, "PrintButton")->click();
         QVERIFY(!QFile::exists(p->druckdatei));
+    }
+
+    void druckerStartetNicht_data() {
+        QTest::addColumn<bool>("details");
+        QTest::addColumn<QString>("was");
+        QTest::newRow("catalogue") << false << "The list of feed components";
+        QTest::newRow("component details") << true << "The list of components";
+    }
+    void druckerStartetNicht() {
+        // A printer whose output file lies in a folder that does not exist cannot begin its document.
+        QFETCH(bool, details);
+        QFETCH(QString, was);
+        QTemporaryDir dir;
+        TestPlattform::Installiert p;
+        p->druckdatei = dir.filePath(QStringLiteral("missing/print.pdf"));
+        std::unique_ptr<Module1> m = datenbank(3);
+        std::unique_ptr<QWidget> w;
+        if (details)
+            w = std::make_unique<Futterkomponenten>(*m, 0,
+                                                    QStringList{QStringLiteral("STMR"), QStringLiteral("STMR-P")}, '.');
+        else
+            w = std::make_unique<Komponentenliste>(*m, '.');
+        w->show();
+        kind<QPushButton>(*w, "PrintButton")->click();
+        QCOMPARE(p->druckdialoge, 1);
+        QCOMPARE(p->infos,
+                 QStringList{was + " could not be printed: the file " + p->druckdatei + " could not be written."});
+        QCOMPARE(p->infoEltern, QList<QWidget *>{w.get()});
+        QVERIFY(!QFile::exists(p->druckdatei));
+        QVERIFY(w->isVisible());
     }
 
     // --- The details view -------------------------------------------------------------------------------------

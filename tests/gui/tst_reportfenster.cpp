@@ -426,6 +426,44 @@ private slots:
         }
     }
 
+    void druckerStartetNicht_data() {
+        QTest::addColumn<bool>("szenarien");
+        QTest::addColumn<QString>("ansicht");
+        QTest::addColumn<QString>("was");
+        QTest::newRow("result table") << false << "Command1"
+                                      << "The result table";
+        QTest::newRow("pie chart") << false << "Command2"
+                                   << "The pie chart";
+        QTest::newRow("scenario table") << true << ""
+                                        << "The scenario table";
+    }
+    void druckerStartetNicht() {
+        // A printer whose output file lies in a folder that does not exist cannot begin its document.
+        QFETCH(bool, szenarien);
+        QFETCH(QString, ansicht);
+        QFETCH(QString, was);
+        TestPlattform::Installiert p;
+        QTemporaryDir dir;
+        p->druckdatei = dir.filePath("missing/print.pdf");
+        Lauf l;
+        l.m.AlleSzenarien = szenarien;
+        Report r(l.m, l.h);
+        if (!szenarien)
+            r.Berichtschreiben();
+        r.show();
+        if (!ansicht.isEmpty())
+            kind<QPushButton>(r, qPrintable(ansicht))->click();
+        kind<QPushButton>(r, "Drucken")->click();
+        QCOMPARE(p->druckdialoge, 1);
+        QCOMPARE(p->infos,
+                 QStringList{was + " could not be printed: the file " + p->druckdatei + " could not be written."});
+        QCOMPARE(p->infoEltern, QList<QWidget *>{&r});
+        QVERIFY(!QFile::exists(p->druckdatei));
+        // The window stays in the view it printed from.
+        QCOMPARE(r.TabelleAktiv, ansicht == "Command1");
+        QCOMPARE(r.DiagrammAktiv, ansicht == "Command2");
+    }
+
     /// The text printout keeps its columns: every field after a TAB starts at one position and keeps apart
     /// from its name.
     void textdruckSpalten() {

@@ -896,6 +896,74 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(eins.isNull() && sechs.isNull(), Wartezeit);
     }
 
+    void detailDruckerStartetNicht_data() {
+        QTest::addColumn<QString>("ansicht");
+        QTest::addColumn<QString>("was");
+        QTest::newRow("result table") << "Command1"
+                                      << "The result table";
+        QTest::newRow("pie chart") << "Command2"
+                                   << "The pie chart";
+    }
+    void detailDruckerStartetNicht() {
+        // A printer whose output file lies in a folder that does not exist cannot begin its document.
+        QFETCH(QString, ansicht);
+        QFETCH(QString, was);
+        TestPlattform::Installiert p;
+        p->druckdatei = m_daten->pfad() + "/missing/print.pdf";
+        Fenster f(Beta);
+        kind<QPushButton>(*f, "Optimierung2")->click();
+        kinder<QPushButton>(*f.report(), "Command4")[0]->click();
+        ReportSingle *d = f.detail(1);
+        QVERIFY(d);
+        kind<QPushButton>(*d, qPrintable(ansicht))->click();
+        kind<QPushButton>(*d, "Drucken")->click();
+        QCOMPARE(p->druckdialoge, 1);
+        QCOMPARE(p->infos,
+                 QStringList{was + " could not be printed: the file " + p->druckdatei + " could not be written."});
+        QCOMPARE(p->infoEltern, QList<QWidget *>{d});
+        QVERIFY(!QFile::exists(p->druckdatei));
+        QCOMPARE(kind<QPushButton>(*d, qPrintable(ansicht))->text(), QStringLiteral("Back"));
+    }
+
+    void detailfensterImBildschirm() {
+        // The window manager draws the frame and may place a window; only a real desktop shows where it lies.
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("the frame and place of a window come from the window manager of a real X server");
+        TestPlattform::Installiert p;
+        Fenster f(Beta);
+        kind<QPushButton>(*f, "Optimierung2")->click();
+        const auto details = kinder<QPushButton>(*f.report(), "Command4");
+        QList<QPoint> orte;
+        for (int r = 1; r <= 16; ++r) {
+            details[std::size_t(r - 1)]->click();
+            ReportSingle *d = f.detail(r);
+            QVERIFY(d);
+            const QRect flaeche = d->screen()->availableGeometry();
+            // The frame comes a little after the window is shown, when the window manager has framed it.
+            QTRY_VERIFY_WITH_TIMEOUT(d->frameGeometry() != d->geometry(), Wartezeit);
+            const QRect rahmen = d->frameGeometry();
+            QVERIFY2(flaeche.contains(rahmen), qPrintable(QStringLiteral("row %1: %2,%3 %4x%5 outside %6x%7")
+                                                              .arg(r)
+                                                              .arg(rahmen.x())
+                                                              .arg(rahmen.y())
+                                                              .arg(rahmen.width())
+                                                              .arg(rahmen.height())
+                                                              .arg(flaeche.width())
+                                                              .arg(flaeche.height())));
+            // Each row's window at a place of its own, so that none hides another one whole.
+            QVERIFY2(!orte.contains(rahmen.topLeft()), qPrintable(QStringLiteral("row %1").arg(r)));
+            orte << rahmen.topLeft();
+        }
+        // Reopened, a row's window keeps the place the user gave it.
+        ReportSingle *erstes = f.detail(1);
+        const QPoint verschoben = erstes->frameGeometry().topLeft() + QPoint(5, 7);
+        erstes->move(verschoben);
+        QTRY_COMPARE_WITH_TIMEOUT(erstes->frameGeometry().topLeft(), verschoben, Wartezeit);
+        details[0]->click();
+        QCOMPARE(f.detail(1), erstes);
+        QCOMPARE(erstes->frameGeometry().topLeft(), verschoben);
+    }
+
     void detailfensterAnsichten() {
         TestPlattform::Installiert p;
         Fenster f(Beta);

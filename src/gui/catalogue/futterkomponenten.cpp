@@ -4,12 +4,13 @@
 #include "core/common/zahlen.h"
 #include "core/database/module1.h"
 #include "core/report/ergebnistabelle.h"
-#include "gui/catalogue/katalogdruck.h"
 #include "gui/catalogue/katalogteile.h"
+#include "gui/common/beschriftungen.h"
 #include "gui/common/dezimaltrenner.h"
 #include "gui/common/fenstertasten.h"
 #include "gui/common/handcursor.h"
 #include "gui/common/hervorhebung.h"
+#include "gui/report/drucken.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -56,10 +57,10 @@ Futterkomponenten::Futterkomponenten(const Module1 &m, int substanz, const QStri
     SchadstoffCombo->setEnabled(false);
     Kompomenteneigenschaften = new Raster(this);
     Kompomenteneigenschaften->setObjectName(QStringLiteral("Kompomenteneigenschaften"));
-    Suche3 = new QLineEdit(QStringLiteral("Search..."), this);
+    Suche3 = new QLineEdit(suchtext(), this);
     Suche3->setObjectName(QStringLiteral("Suche3"));
     Go3 = knopf(this, "Go3", QStringLiteral("Go"));
-    Command2 = knopf(this, "Command2", QStringLiteral("Copy to Clipboard"));
+    Command2 = knopf(this, "Command2", kopierenKnopftext());
     PrintButton = knopf(this, "PrintButton", QStringLiteral("Print"));
     Fertig = knopf(this, "Fertig", QStringLiteral("Done"));
 
@@ -170,8 +171,8 @@ void Futterkomponenten::Command2_Click() {
 }
 
 void Futterkomponenten::PrintButton_Click() {
-    druckeRaster(*Kompomenteneigenschaften,
-                 QStringLiteral("Tarvelin - ") + QStringLiteral("Substance: ") + SchadstoffCombo->currentText(), this);
+    rasterDrucken(*Kompomenteneigenschaften, substanzTitel(SchadstoffCombo->currentText()),
+                  QStringLiteral("The list of components"), this);
 }
 
 void Futterkomponenten::Fertig_Click() {

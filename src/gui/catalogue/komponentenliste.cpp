@@ -1,8 +1,8 @@
 #include "gui/catalogue/komponentenliste.h"
 
 #include "core/database/module1.h"
-#include "gui/catalogue/katalogdruck.h"
 #include "gui/catalogue/katalogteile.h"
+#include "gui/common/beschriftungen.h"
 #include "gui/common/dezimaltrenner.h"
 #include "gui/common/fenstertasten.h"
 #include "gui/common/handcursor.h"
@@ -10,6 +10,7 @@
 #include "gui/common/plattform.h"
 #include "gui/common/tastencodes.h"
 #include "gui/common/twips.h"
+#include "gui/report/drucken.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -39,7 +40,7 @@ Komponentenliste::Komponentenliste(Module1 &m, char trenner, QWidget *parent)
     Abbrechen = knopf(this, "Abbrechen", QStringLiteral("Cancel"));
     Neuer_Datensatz = knopf(this, "Neuer_Datensatz", QStringLiteral("New Record"));
     Loeschen = knopf(this, "Loeschen", QStringLiteral("Del Record"));
-    Command1 = knopf(this, "Command1", QStringLiteral("Copy to Clipboard"));
+    Command1 = knopf(this, "Command1", kopierenKnopftext());
     PrintButton = knopf(this, "PrintButton", QStringLiteral("Print"));
     go2 = knopf(this, "go2", QStringLiteral("Go"));
     Suche2 = new QLineEdit(QStringLiteral("Search"), this);
@@ -242,8 +243,8 @@ void Komponentenliste::Command1_Click() {
 }
 
 void Komponentenliste::PrintButton_Click() {
-    druckeRaster(*Kompomenteneigenschaften, QStringLiteral("Tarvelin ") + QStringLiteral("List of Feed Components"),
-                 this);
+    rasterDrucken(*Kompomenteneigenschaften, QStringLiteral("Tarvelin ") + QStringLiteral("List of Feed Components"),
+                  QStringLiteral("The list of feed components"), this);
 }
 
 void Komponentenliste::platziere_KategorieCombo() {
@@ -254,7 +255,9 @@ void Komponentenliste::platziere_KategorieCombo() {
                          twips(inTwips(g->y()) + g->cellTopTwips() + 15));
     // The cell's height, not the combo's own, so that it covers its cell and no more.
     KategorieCombo->resize(twips(g->cellWidthTwips()), twips(g->cellHeightTwips()));
-    KategorieCombo->setStyleSheet(gruenerHintergrundStil());
+    // Green through the palette, not a style sheet: a sheet would colour its drop-down list too, and the
+    // highlighted entry there would be white on green.
+    gruenerHintergrund(KategorieCombo);
     g->folgtZelle(KategorieCombo);
 }
 

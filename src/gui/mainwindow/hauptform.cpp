@@ -6,6 +6,7 @@
 #include "core/database/referenzdateien.h"
 #include "gui/catalogue/futterkomponenten.h"
 #include "gui/catalogue/komponentenliste.h"
+#include "gui/common/beschriftungen.h"
 #include "gui/common/dezimaltrenner.h"
 #include "gui/common/fenstertasten.h"
 #include "gui/common/menuekuerzel.h"
@@ -318,7 +319,7 @@ void Hauptform::baueSteuerelemente() {
     setzen(Schadstoffname, 5160, 45, 3000, 345);
     Schadstoffname->setMaxLength(MaxTextlaenge);
     Schadstoffname->hide();
-    Suche = new QLineEdit(QStringLiteral("Search..."), flaeche);
+    Suche = new QLineEdit(suchtext(), flaeche);
     Suche->setObjectName(QStringLiteral("Suche"));
     setzen(Suche, 8400, 45, 2400, 345);
     Suche->hide();

@@ -5,6 +5,7 @@
 #include "core/database/futtermitteldatei.h"
 #include "core/database/module1.h"
 #include "core/database/substanzen.h"
+#include "gui/common/beschriftungen.h"
 #include "gui/common/hervorhebung.h"
 #include "gui/common/plattform.h"
 #include "gui/common/twips.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int SpalteArt = 4;
 constexpr int SpalteWert = 5;
-const QString Suchtext = QStringLiteral("Search...");
 
 void zeigen(std::initializer_list<QWidget *> ws, bool sichtbar) {
     for (QWidget *w : ws)
@@ -175,7 +175,7 @@ void Hauptform::Add_Click() {
         return;
     }
     editorLayout();
-    Suche->setText(Suchtext);
+    Suche->setText(suchtext());
     schadstoffwerte->show();
     for (int i = 1; i <= n; ++i)
         for (int c = 0; c < 4; ++c)
@@ -207,7 +207,7 @@ void Hauptform::Edit_Click() {
         return;
     const int n = m.AnzahlFuttermittel;
     const char trenner = dezimaltrenner();
-    Suche->setText(Suchtext);
+    Suche->setText(suchtext());
     schadstoffwerte->setRows(n + 1);
     for (int i = 1; i <= n; ++i) {
         const auto u = static_cast<std::size_t>(i);
@@ -236,7 +236,7 @@ void Hauptform::Abbrechen_Click() {
         return;
     verlasseEditor(false);
     Bearbeiten = false;
-    Suche->setText(Suchtext);
+    Suche->setText(suchtext());
 }
 
 bool Hauptform::editorFertig() {

@@ -2,6 +2,7 @@
 
 #include "core/report/diagramm.h"
 #include "core/report/ergebnistabelle.h"
+#include "gui/common/beschriftungen.h"
 #include "gui/mainwindow/hauptform.h"
 #include "gui/report/drucken.h"
 
@@ -82,10 +83,10 @@ void Berichtsansichten::baueAnsichten(QWidget *fenster, QPlainTextEdit *&text, c
     Image1->hide();
 
     const int y = 550;
-    Command1 = knopf(fenster, "Command1", QStringLiteral("Convert into table"), QRect(10, y, 150, 32));
-    Command2 = knopf(fenster, "Command2", QStringLiteral("Draw pie chart"), QRect(170, y, 150, 32));
+    Command1 = knopf(fenster, "Command1", tabelleKnopftext(), QRect(10, y, 150, 32));
+    Command2 = knopf(fenster, "Command2", diagrammKnopftext(), QRect(170, y, 150, 32));
     if (szenario) {
-        szenario->oeffnen = knopf(fenster, "Command3", QStringLiteral("Open Full Report File"), QRect(10, y, 180, 32));
+        szenario->oeffnen = knopf(fenster, "Command3", vollberichtKnopftext(), QRect(10, y, 180, 32));
         szenario->oeffnen->hide();
     }
     Drucken = knopf(fenster, "Drucken", QStringLiteral("Print"), QRect(440, y, 150, 32));

@@ -2,6 +2,7 @@
 
 #include "core/common/zahlen.h"
 #include "core/database/module1.h"
+#include "gui/common/beschriftungen.h"
 #include "gui/common/plattform.h"
 #include "gui/common/raster.h"
 
@@ -361,8 +362,8 @@ QString zielgehaltText(const Module1 &m, char trenner) {
 }
 
 QString druckTitel(const QString &substanz, const QString &fischname, const Module1 &m, char trenner) {
-    return QStringLiteral("Tarvelin - ") + QStringLiteral("Substance: ") + substanz + QLatin1Char('\t') +
-           QStringLiteral("Species: ") + fischname + zielgehaltText(m, trenner);
+    return substanzTitel(substanz) + QLatin1Char('\t') + QStringLiteral("Species: ") + fischname +
+           zielgehaltText(m, trenner);
 }
 
 bool druckerOhneDialog(QPrinter &printer, QWidget *eltern) {
@@ -417,14 +418,29 @@ void textDrucken(const QString &text, bool auswahl, QTextEdit &traeger, QWidget 
     traeger.document()->print(&printer);
 }
 
+QString druckfehlerText(const QString &was, const QPrinter &printer) {
+    const QString ziel = !printer.outputFileName().isEmpty() ? QStringLiteral("the file ") + printer.outputFileName() +
+                                                                   QStringLiteral(" could not be written")
+                         : !printer.printerName().isEmpty()
+                             ? QStringLiteral("the printer ") + printer.printerName() + QStringLiteral(" did not start")
+                             : QStringLiteral("the printer did not start");
+    return was + QStringLiteral(" could not be printed: ") + ziel + QLatin1Char('.');
+}
+
+void rasterDrucken(Raster &grid, const QString &titel, const QString &was, QWidget *eltern) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (druckerOhneDialog(printer, eltern) && !PrintGrid(printer, grid, 10, 15, 10, 10, titel, QString(), 0))
+        Plattform::aktuell().info(druckfehlerText(was, printer), eltern);
+}
+
 void diagrammDrucken(QGraphicsView &diagramm, QLabel &bildhalter, QWidget *eltern) {
     QClipboard *ablage = QApplication::clipboard();
     ablage->setPixmap(diagramm.grab());
     bildhalter.setPixmap(ablage->pixmap());
     // The printout draws the chart itself rather than its screen picture, so that it is sharp on paper.
     QPrinter printer(QPrinter::HighResolution);
-    if (druckerOhneDialog(printer, eltern))
-        PrintPictureToFitPage(printer, diagramm);
+    if (druckerOhneDialog(printer, eltern) && !PrintPictureToFitPage(printer, diagramm))
+        Plattform::aktuell().info(druckfehlerText(QStringLiteral("The pie chart"), printer), eltern);
 }
 
 void rasterKopieren(Raster &g) {

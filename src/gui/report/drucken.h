@@ -103,9 +103,17 @@ void tabstoppsSetzen(QTextDocument &dokument, const QFontMetricsF &masse, double
 /// `text` whole in the font of the never-shown print buffer `traeger`, which receives it. A cancelled dialog
 /// prints nothing and says nothing.
 void textDrucken(const QString &text, bool auswahl, QTextEdit &traeger, QWidget *eltern);
+/// A table printout: `grid` with the margins 10, 15, 10 and 10 mm, `titel` and the date line, on the printer of
+/// `druckerOhneDialog`. When that printer does not start, a message over `eltern` says that `was` ("The result
+/// table") could not be printed, and on which printer or into which file.
+void rasterDrucken(Raster &grid, const QString &titel, const QString &was, QWidget *eltern);
 /// The chart printout: the chart's picture onto the clipboard and into the picture holder, then the chart
-/// itself, drawn at the printer's resolution, on one page.
+/// itself, drawn at the printer's resolution, on one page. A printer that does not start gets a message as in
+/// `rasterDrucken`.
 void diagrammDrucken(QGraphicsView &diagramm, QLabel &bildhalter, QWidget *eltern);
+/// The message of a printout that `printer` did not start: `was` ("The result table") could not be printed, on
+/// the printer named or into the file named.
+QString druckfehlerText(const QString &was, const QPrinter &printer);
 /// Copies a grid's clipboard text, after clearing the clipboard; reading it leaves the last cell current.
 void rasterKopieren(Raster &g);
 /// Copies a chart's picture, after clearing the clipboard.

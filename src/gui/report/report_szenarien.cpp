@@ -7,6 +7,7 @@
 #include "core/optimizer/rechnen.h"
 #include "core/report/berichtschreiben.h"
 #include "core/scenarios/szenarien.h"
+#include "gui/common/beschriftungen.h"
 #include "gui/common/hervorhebung.h"
 #include "gui/common/plattform.h"
 #include "gui/mainwindow/hauptform.h"
@@ -124,7 +125,7 @@ void Report::detailsKnoepfeLegen() {
 void Report::szenarioTabellenansicht() {
     // Coming back to the window while it showed the full report gives the table view whole, so that the
     // caption says what the button does.
-    Command3->setText(QStringLiteral("Open Full Report File"));
+    Command3->setText(vollberichtKnopftext());
     if (!Zusammenfassung.isEmpty())
         for (QPushButton *k : Command4)
             k->show();
@@ -152,7 +153,7 @@ void Report::Command3_Click() {
         RichTextBox1->hide();
         AllScnErgebnis->show();
         m_m.GesamttabelleAn = true;
-        Command3->setText(QStringLiteral("Open Full Report File"));
+        Command3->setText(vollberichtKnopftext());
         for (QPushButton *k : Command4)
             k->show();
     }
@@ -188,6 +189,7 @@ void Report::Command4_Click(int Index) {
         fenster = analyse.neuesDetailfenster();
         Szenarioberichte[std::size_t(Index)] = fenster;
         analyse.Szenarioberichte[std::size_t(Index)] = fenster;
+        fenster->platzieren(r, *this);
     }
     fenster->setBerichtNeuText(standard.berichtNeuText());
     fenster->setWindowTitle(q(detailTitel(r, AllScnErgebnis->textMatrix(r, 1).toStdString())));

@@ -4,6 +4,7 @@
 #include "core/database/module1.h"
 #include "core/report/berichtschreiben.h"
 #include "core/report/berichtsdateien.h"
+#include "gui/common/beschriftungen.h"
 #include "gui/common/fenstertasten.h"
 #include "gui/common/handcursor.h"
 #include "gui/common/plattform.h"
@@ -161,8 +162,8 @@ void Report::Form_Activate() {
         TabelleAktiv = false;
         DiagrammAktiv = false;
         MSChart1->hide();
-        Command1->setText(QStringLiteral("Convert into table"));
-        Command2->setText(QStringLiteral("Draw pie chart"));
+        Command1->setText(tabelleKnopftext());
+        Command2->setText(diagrammKnopftext());
         for (QWidget *w :
              std::initializer_list<QWidget *>{Label1, Label2, TextSubstanz, TextFischname, TextFischname2, Combo1})
             w->hide();
@@ -206,7 +207,7 @@ void Report::Command1_Click() {
                                                            ErgebnisGrid})
             w->hide();
         Bericht->show();
-        Command1->setText(QStringLiteral("Convert into table"));
+        Command1->setText(tabelleKnopftext());
         TabelleAktiv = false;
         Command2->show();
     }
@@ -230,7 +231,7 @@ void Report::Command2_Click() {
     } else {
         DiagrammAktiv = false;
         MSChart1->hide();
-        Command2->setText(QStringLiteral("Draw pie chart"));
+        Command2->setText(diagrammKnopftext());
         Command1->show();
         Combo1->hide();
         Bericht->show();
@@ -243,10 +244,6 @@ void Report::Diagrammzeichnen() {
 
 // --- Print ------------------------------------------------------------------------------------------------------
 
-bool Report::druckerOhneDialog(QPrinter &printer) {
-    return tarvelin::druckerOhneDialog(printer, this);
-}
-
 void Report::textDrucken() {
     tarvelin::textDrucken(Bericht->toPlainText(), Bericht->textCursor().hasSelection(), *RichTextBox1, this);
 }
@@ -257,18 +254,14 @@ void Report::Drucken_Click() {
         if (!tabelleSichtbar) {
             textDrucken();
         } else {
-            QPrinter printer(QPrinter::HighResolution);
-            if (druckerOhneDialog(printer))
-                PrintGrid(printer, *AllScnErgebnis, 10, 15, 10, 10, druckTitel(), QString(), 0);
+            rasterDrucken(*AllScnErgebnis, druckTitel(), QStringLiteral("The scenario table"), this);
         }
         return;
     }
     if (!TabelleAktiv && !DiagrammAktiv) {
         textDrucken();
     } else if (TabelleAktiv) {
-        QPrinter printer(QPrinter::HighResolution);
-        if (druckerOhneDialog(printer))
-            PrintGrid(printer, *ErgebnisGrid, 10, 15, 10, 10, druckTitel(), QString(), 0);
+        rasterDrucken(*ErgebnisGrid, druckTitel(), QStringLiteral("The result table"), this);
     } else {
         diagrammDrucken(*MSChart1, *Image1, this);
     }

@@ -109,9 +109,6 @@ private:
 
     void baueSteuerelemente();
     void combo1Fuellen();
-    /// A printer for the table and chart printouts: the default printer, or the one chosen in the print dialog
-    /// where the system has none. False when the dialog was cancelled.
-    bool druckerOhneDialog(QPrinter &printer);
     void textDrucken();
     void fensterGewechselt(QWindow *neu);
     void dateifehlerMelden(const std::vector<Dateifehler> &fehler);

@@ -2,6 +2,7 @@
 
 #include "core/database/module1.h"
 #include "core/report/ergebnistabelle.h"
+#include "gui/common/beschriftungen.h"
 #include "gui/common/fenstertasten.h"
 #include "gui/mainwindow/hauptform.h"
 #include "gui/report/drucken.h"
@@ -9,9 +10,18 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QPrinter>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace tarvelin {
+
+namespace {
+/// How far the window of each scenario row lies below and right of the one before, in pixels: enough to show
+/// the title bar of the window behind it.
+constexpr int Treppenstufe = 32;
+} // namespace
 
 ReportSingle::ReportSingle(Module1 &m, Hauptform &h, QWidget *parent) : QWidget(parent, Qt::Window), m_m(m), m_h(h) {
     setObjectName(QStringLiteral("ReportSingle"));
@@ -47,10 +57,27 @@ void ReportSingle::setBerichtNeuText(const QString &text) {
     setzeTextMitCrLf(*BerichtNeu, text);
 }
 
+void ReportSingle::platzieren(int zeile, const QWidget &nachbar) {
+    const QScreen *bildschirm = nachbar.screen() ? nachbar.screen() : QGuiApplication::primaryScreen();
+    if (!bildschirm)
+        return;
+    const QRect flaeche = bildschirm->availableGeometry();
+    const QRect innen = nachbar.geometry();
+    const QRect aussen = nachbar.frameGeometry();
+    const QMargins rahmen(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+                          aussen.bottom() - innen.bottom());
+    const QSize gross = size().grownBy(rahmen);
+    // A window larger than the area keeps its top-left corner, and so its title bar, on it.
+    const int spielraumX = std::max(0, flaeche.width() - gross.width());
+    const int spielraumY = std::max(0, flaeche.height() - gross.height());
+    const int schritt = (zeile - 1) * Treppenstufe;
+    move(flaeche.left() + schritt % (spielraumX + 1), flaeche.top() + schritt % (spielraumY + 1));
+}
+
 void ReportSingle::Form_Load() {
     kopfFuellen(m_m, m_h);
-    Command1->setText(QStringLiteral("Convert into table"));
-    Command2->setText(QStringLiteral("Draw pie chart"));
+    Command1->setText(tabelleKnopftext());
+    Command2->setText(diagrammKnopftext());
     for (QWidget *w :
          std::initializer_list<QWidget *>{Label1, Label2, TextSubstanz, TextFischname, TextFischname2, Combo1})
         w->hide();
@@ -76,14 +103,14 @@ void ReportSingle::Command1_Click() {
          std::initializer_list<QWidget *>{Label1, Label2, TextSubstanz, TextFischname, TextFischname2, ErgebnisGrid})
         w->setVisible(zurTabelle);
     BerichtNeu->setVisible(!zurTabelle);
-    Command1->setText(zurTabelle ? QStringLiteral("Back") : QStringLiteral("Convert into table"));
+    Command1->setText(zurTabelle ? QStringLiteral("Back") : tabelleKnopftext());
     Command2->setVisible(!zurTabelle);
 }
 
 void ReportSingle::Command2_Click() {
     // The chart shows what was drawn last; switching does not draw it again.
     const bool zumDiagramm = MSChart1->isHidden();
-    Command2->setText(zumDiagramm ? QStringLiteral("Back") : QStringLiteral("Draw pie chart"));
+    Command2->setText(zumDiagramm ? QStringLiteral("Back") : diagrammKnopftext());
     Command1->setVisible(!zumDiagramm);
     Combo1->setVisible(zumDiagramm);
     BerichtNeu->setVisible(!zumDiagramm);
@@ -92,11 +119,9 @@ void ReportSingle::Command2_Click() {
 
 void ReportSingle::Drucken_Click() {
     if (!ErgebnisGrid->isHidden()) {
-        QPrinter printer(QPrinter::HighResolution);
         // The title reads the main window's substance and the targets of the latest run.
         const QString titel = druckTitel(m_h.gewaehlteSubstanz(), TextFischname->text(), m_m, m_h.dezimaltrenner());
-        if (druckerOhneDialog(printer, this))
-            PrintGrid(printer, *ErgebnisGrid, 10, 15, 10, 10, titel, QString(), 0);
+        rasterDrucken(*ErgebnisGrid, titel, QStringLiteral("The result table"), this);
     } else if (!MSChart1->isHidden()) {
         diagrammDrucken(*MSChart1, *Image1, this);
     } else {

@@ -28,6 +28,11 @@ public:
     QString berichtNeuText() const;
     /// Sets the text of `BerichtNeu` (lines ended by CR LF or LF).
     void setBerichtNeuText(const QString &text);
+    /// Places the window of scenario row `zeile` (1 to 16) wholly inside the available area of the screen that
+    /// `nachbar`, a window the desktop has framed already, lies on, frame included (taken as wide as
+    /// `nachbar`'s): the rows step down and to the right from the area's top-left corner, each beginning anew
+    /// at the area's edges, so that the windows of several rows do not hide one another's titles.
+    void platzieren(int zeile, const QWidget &nachbar);
 
 public slots:
     void Form_Load();
