@@ -2,8 +2,11 @@
 #include "warten.h"
 
 #include "bildschirm.h"
+#include "xereignisse.h"
+#include "xrollen.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -580,6 +583,49 @@ private slots:
         QCOMPARE(g.row(), 199);
         QCOMPARE(g.col(), 4);
         QVERIFY(g.viewport()->rect().intersects(g.cellRect()));
+    }
+
+    void rollenLaesstDemEditorDenFokus_data() {
+        QTest::addColumn<bool>("combo"); // a combo box over the cell instead of the text box
+        QTest::addColumn<QString>("wie");
+        for (const bool combo : {false, true})
+            for (const QString &wie : xrollen::wege())
+                QTest::newRow(qPrintable((combo ? QStringLiteral("combo, ") : QStringLiteral("text box, ")) + wie))
+                    << combo << wie;
+    }
+    /// The editor over cell (5, 3) has the focus; the user scrolls by the scroll bar's arrow, page area or thumb
+    /// or by the wheel, with the real pointer, and presses a key: it reaches the editor, never the grid.
+    void rollenLaesstDemEditorDenFokus() {
+        if (!x11::verfuegbar())
+            QSKIP("real clicks on the scroll bar and real keys need the X server (xcb)");
+        QFETCH(bool, combo);
+        QFETCH(QString, wie);
+        MitEditor w;
+        QWidget *editor = w.editor;
+        auto *auswahl = new QComboBox(&w.fenster);
+        auswahl->hide();
+        if (combo) {
+            auswahl->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+            auswahl->setGeometry(w.ueberDerZelle());
+            auswahl->show();
+            auswahl->setFocus();
+            w.g->folgtZelle(auswahl);
+            editor = auswahl;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(w.fokus(), editor, Wartezeit);
+        QSignalSpy tasten(w.g, &Raster::tasteGedrueckt);
+        QVERIFY(xrollen::rolle(w.g, 5, 3, wie));
+        QVERIFY(x11::taste(combo ? xrollen::PfeilRunter : x11::Symbol::Ziffer(5)));
+        QCOMPARE(tasten.count(), 0);
+        QVERIFY(editor->isVisible());
+        QVERIFY(w.g->zelleSichtbar(5, 3));
+        QCOMPARE(editor->geometry(), w.ueberDerZelle());
+        QCOMPARE(w.fokus(), editor);
+        if (combo)
+            QCOMPARE(auswahl->currentIndex(), 1);
+        else
+            QCOMPARE(w.editor->text(), QStringLiteral("95"));
+        QCOMPARE(w.g->textMatrix(5, 3), QString());
     }
 };
 

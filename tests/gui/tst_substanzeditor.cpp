@@ -7,6 +7,8 @@
 #include "testdaten.h"
 #include "testplattform.h"
 #include "warten.h"
+#include "xereignisse.h"
+#include "xrollen.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -124,6 +126,15 @@ QByteArray datenbankMit(int substanzen, int saetze = 2) {
     return t;
 }
 
+/// The substance editor opened on substance 1 of a database of 40 records (residue "1" in each), in the active
+/// window, for the tests with real input.
+struct OffenerEditor : TestPlattform::Installiert, Fenster {
+    bool bereit = geladen && QTest::qWaitForWindowActive(f.get(), Wartezeit);
+    Raster *g = raster();
+    QLineEdit *e = kind<QLineEdit>(*f, "EingabeSchadstoff");
+    OffenerEditor() : Fenster(QString(), false, datenbankMit(2, 40)) { bearbeite(0); }
+};
+
 } // namespace
 
 /// The substance editor in the main window: entering and leaving it, Done and Cancel, copy and delete, the
@@ -171,6 +182,8 @@ private slots:
     void escBrichtAb();
     void dezimalkomma();
     void dezimalkommaImFenster();
+    void zelleneditorBehaeltFokusBeimRollen_data();
+    void zelleneditorBehaeltFokusBeimRollen();
 };
 
 void TstSubstanzeditor::neueSubstanzSofortFertig() {
@@ -1062,6 +1075,58 @@ void TstSubstanzeditor::dezimalkommaImFenster() {
     QCOMPARE(w.wert(1, 1), 1.2);
     QCOMPARE(w.wert(1, 5), 0.01);
     QCOMPARE(w.wert(1, 3), 2.5);
+}
+
+void TstSubstanzeditor::zelleneditorBehaeltFokusBeimRollen_data() {
+    QTest::addColumn<int>("spalte");
+    QTest::addColumn<QString>("wie");
+    for (const int spalte : {5, 4})
+        for (const QString &wie : xrollen::wege())
+            QTest::newRow(
+                qPrintable((spalte == 5 ? QStringLiteral("value editor, ") : QStringLiteral("kind combo, ")) + wie))
+                << spalte << wie;
+}
+
+/// The value editor opened by a click on row 2 with "7" typed, or the kind combo opened there and clicked into
+/// (Esc closes its list and leaves it the keys). Whichever way the user scrolls, the next key goes on in the
+/// editor: "8" makes "78", Down chooses "STMR-P"; the covered cell changes only when the editor commits.
+void TstSubstanzeditor::zelleneditorBehaeltFokusBeimRollen() {
+    if (!x11::verfuegbar())
+        QSKIP("real clicks on the scroll bar and real keys need the X server (xcb)");
+    QFETCH(int, spalte);
+    QFETCH(QString, wie);
+    OffenerEditor w;
+    QVERIFY(w.bereit);
+    auto *combo = kind<QComboBox>(*w.f, "ArtSchadstoffwertCombo");
+    QWidget *editor = spalte == 5 ? static_cast<QWidget *>(w.e) : static_cast<QWidget *>(combo);
+    QVERIFY(x11::klicke(w.g->viewport(), w.zellmitte(2, spalte)));
+    QVERIFY(editor->isVisible());
+    if (spalte == 5) {
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), editor, Wartezeit);
+        QVERIFY(x11::taste(x11::Symbol::Ziffer(7)));
+        QCOMPARE(w.e->text(), QStringLiteral("7"));
+    } else {
+        QVERIFY(xrollen::inDieAuswahl(combo));
+    }
+    QVERIFY(xrollen::rolle(w.g, 2, spalte, wie));
+    QVERIFY(x11::taste(spalte == 5 ? x11::Symbol::Ziffer(8) : xrollen::PfeilRunter));
+    QCOMPARE(kind<QPushButton>(*w.f, "Ende")->text(), QStringLiteral("Done"));
+    if (spalte == 5) {
+        QVERIFY(w.e->isVisible());
+        QCOMPARE(w.e->text(), QStringLiteral("78"));
+        QCOMPARE(w.zelle(2, 5), QStringLiteral("1"));
+        QCOMPARE(QApplication::focusWidget(), editor);
+        QVERIFY(x11::taste(x11::Symbol::Return));
+        QCOMPARE(w.zelle(2, 5), QStringLiteral("78"));
+        QCOMPARE(w.g->row(), 3);
+    } else {
+        QCOMPARE(w.zelle(2, 4), QStringLiteral("STMR-P"));
+        QCOMPARE(w.m.ArtSchadstoffwertPuffer.wert(1, 2), std::int16_t(1));
+        QVERIFY(!combo->isVisible());
+        QCOMPARE(w.zelle(2, 5), QStringLiteral("1"));
+    }
+    QCOMPARE(w.zelle(3, 5), QStringLiteral("1"));
+    QCOMPARE(w.zelle(3, 4), QStringLiteral("STMR"));
 }
 
 QTEST_MAIN(TstSubstanzeditor)

@@ -89,8 +89,12 @@ protected:
             }
         }
     }
-    // Fixed cells take no clicks and cannot be resized by the mouse; the wheel still scrolls the table.
-    void mousePressEvent(QMouseEvent *e) override { e->accept(); }
+    // Fixed cells take no clicks and cannot be resized by the mouse; the wheel still scrolls the table. A press
+    // gives the grid the focus, as one on its cells does.
+    void mousePressEvent(QMouseEvent *e) override {
+        m_raster->setFocus(Qt::MouseFocusReason);
+        e->accept();
+    }
     void mouseReleaseEvent(QMouseEvent *e) override { e->accept(); }
     void mouseDoubleClickEvent(QMouseEvent *e) override { e->accept(); }
     void mouseMoveEvent(QMouseEvent *e) override { e->accept(); }
@@ -111,8 +115,10 @@ Raster::Raster(QWidget *parent) : QTableWidget(parent) {
     m_ecke = findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
     if (m_ecke)
         m_ecke->installEventFilter(this);
-    for (QScrollBar *leiste : {verticalScrollBar(), horizontalScrollBar()})
+    for (QScrollBar *leiste : {verticalScrollBar(), horizontalScrollBar()}) {
         connect(leiste, &QScrollBar::valueChanged, this, &Raster::folgerNachziehen);
+        leiste->installEventFilter(this);
+    }
     for (QHeaderView *kopf : {horizontalHeader(), verticalHeader()})
         connect(kopf, &QHeaderView::sectionResized, this, &Raster::folgerNachziehen);
     // The table repaints a scrollable cell whose text, colour, font or alignment changes; the bands are told here.
@@ -120,7 +126,9 @@ Raster::Raster(QWidget *parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setTabKeyNavigation(false);
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches the grid; a click gives it the focus by the grid's own hand (on its cells, its bands and its
+    // scroll bars), so that a click on a scroll bar can leave the focus in an open in-cell editor.
+    setFocusPolicy(Qt::TabFocus);
     setWordWrap(false);
     setItemDelegate(new RasterDelegate(this));
     viewport()->setMouseTracking(true);
@@ -675,6 +683,13 @@ bool Raster::eventFilter(QObject *obj, QEvent *e) {
                 maleZelle(p, QRect(x, y, spaltenbreite(c), zeilenhoehe(r)), r, c);
         return true;
     }
+    if (e->type() == QEvent::MouseButtonPress && !hasFocus()) {
+        // A press on the scroll bars scrolls and leaves the keys with an open in-cell editor that has them; else
+        // the grid takes the focus, as it does for a press on its corner.
+        const bool leiste = obj == verticalScrollBar() || obj == horizontalScrollBar();
+        if (obj == m_ecke || (leiste && !(m_folger.editor && editorHatFokus(m_folger.editor))))
+            setFocus(Qt::MouseFocusReason);
+    }
     if (e->type() == QEvent::Hide) {
         auto *w = qobject_cast<QWidget *>(obj);
         // Hidden itself, not only with its window, and not by the grid while its cell is out of view: the editor
@@ -747,6 +762,7 @@ QPoint Raster::bewegbareZelleBei(const QPoint &pos) const {
 void Raster::mousePressEvent(QMouseEvent *e) {
     // A click on the grid gives the keys to the grid, also while an editor is hidden with its cell.
     m_tastenFuerEditor = false;
+    setFocus(Qt::MouseFocusReason);
     if (e->button() != Qt::LeftButton) {
         e->accept();
         return;

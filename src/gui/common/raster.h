@@ -132,7 +132,9 @@ public:
     /// cell back into view, the editor shows with the focus and then takes the key as if it had never lost it
     /// (so Enter commits as the editor's window says, and typing goes on in the editor). A click on the grid or
     /// the focus moving to another control ends that: keys then go where the focus is, and the hidden editor
-    /// comes back without the focus. Scrolling back by itself also gives the editor its focus again.
+    /// comes back without the focus. Scrolling back by itself also gives the editor its focus again. No way of
+    /// scrolling takes the focus from the editor: a click on the grid's scroll bars, which gives the grid the
+    /// focus otherwise, leaves it with an editor that has it.
     ///
     /// The editor closes when the window hides it while it is shown, when the window hands over another editor,
     /// by `editorSchliessen()`, when the grid itself is hidden, or when its cell's row or column is taken away.
