@@ -762,6 +762,34 @@ private slots:
         QCOMPARE(e.g->textMatrix(3, 2), QStringLiteral("commodity 3"));
         QCOMPARE(e.g->textMatrix(3, 0), QStringLiteral("Cereal Grains/ Crop Seeds"));
     }
+
+    void texteditorBehaeltAuswahlBeimRollen_data() {
+        QTest::addColumn<QString>("wie");
+        for (const QString &wie : xrollen::wege())
+            QTest::newRow(qPrintable(wie)) << wie;
+    }
+    /// Enter moves the text editor on to row 3 with that row's commodity selected; after scrolling, by whichever
+    /// way, the next letter replaces the text instead of being appended to it.
+    void texteditorBehaeltAuswahlBeimRollen() {
+        if (!x11::verfuegbar())
+            QSKIP("real clicks on the scroll bar and real keys need the X server (xcb)");
+        QFETCH(QString, wie);
+        Editor e(60);
+        QVERIFY(QTest::qWaitForWindowActive(e.w.get(), Wartezeit));
+        auto *text = kind<QLineEdit>(*e.w, "EingabeText");
+        QVERIFY(x11::klicke(e.g->viewport(), mitte(e.g, 2, 2)));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(text), Wartezeit);
+        QVERIFY(x11::taste(x11::Symbol::Buchstabe('x')));
+        QVERIFY(x11::taste(x11::Symbol::Return));
+        QCOMPARE(e.g->textMatrix(2, 2), QStringLiteral("x"));
+        QCOMPARE(text->selectedText(), QStringLiteral("commodity 3"));
+        QVERIFY(xrollen::rolle(e.g, 3, 2, wie));
+        QVERIFY(x11::taste(x11::Symbol::Buchstabe('z')));
+        QVERIFY(text->isVisible());
+        QCOMPARE(text->text(), QStringLiteral("z"));
+        QVERIFY(x11::taste(x11::Symbol::Return));
+        QCOMPARE(e.g->textMatrix(3, 2), QStringLiteral("z"));
+    }
 };
 
 QTEST_MAIN(TstKatalogfenster)

@@ -184,6 +184,8 @@ private slots:
     void dezimalkommaImFenster();
     void zelleneditorBehaeltFokusBeimRollen_data();
     void zelleneditorBehaeltFokusBeimRollen();
+    void werteditorBehaeltAuswahlBeimRollen_data();
+    void werteditorBehaeltAuswahlBeimRollen();
 };
 
 void TstSubstanzeditor::neueSubstanzSofortFertig() {
@@ -1127,6 +1129,36 @@ void TstSubstanzeditor::zelleneditorBehaeltFokusBeimRollen() {
     }
     QCOMPARE(w.zelle(3, 5), QStringLiteral("1"));
     QCOMPARE(w.zelle(3, 4), QStringLiteral("STMR"));
+}
+
+void TstSubstanzeditor::werteditorBehaeltAuswahlBeimRollen_data() {
+    QTest::addColumn<QString>("wie");
+    for (const QString &wie : xrollen::wege())
+        QTest::newRow(qPrintable(wie)) << wie;
+}
+
+/// Enter moves the value editor on to row 3 with that row's value selected; after scrolling, by whichever way,
+/// the next digit replaces the value instead of being appended to it.
+void TstSubstanzeditor::werteditorBehaeltAuswahlBeimRollen() {
+    if (!x11::verfuegbar())
+        QSKIP("real clicks on the scroll bar and real keys need the X server (xcb)");
+    QFETCH(QString, wie);
+    OffenerEditor w;
+    QVERIFY(w.bereit);
+    QVERIFY(x11::klicke(w.g->viewport(), w.zellmitte(2, 5)));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(w.e), Wartezeit);
+    for (const xcb_keysym_t t : {x11::Symbol::Ziffer(2), x11::Symbol::Period, x11::Symbol::Ziffer(4)})
+        QVERIFY(x11::taste(t));
+    QVERIFY(x11::taste(x11::Symbol::Return));
+    QCOMPARE(w.zelle(2, 5), QStringLiteral("2.4"));
+    QCOMPARE(w.g->row(), 3);
+    QCOMPARE(w.e->selectedText(), QStringLiteral("1"));
+    QVERIFY(xrollen::rolle(w.g, 3, 5, wie));
+    QVERIFY(x11::taste(x11::Symbol::Ziffer(8)));
+    QVERIFY(w.e->isVisible());
+    QCOMPARE(w.e->text(), QStringLiteral("8"));
+    QVERIFY(x11::taste(x11::Symbol::Return));
+    QCOMPARE(w.zelle(3, 5), QStringLiteral("8"));
 }
 
 QTEST_MAIN(TstSubstanzeditor)

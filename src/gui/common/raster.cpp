@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <utility>
 
 namespace tarvelin {
 
@@ -602,7 +604,7 @@ void Raster::folgtZelle(QWidget *editor) {
     if (m_folger.editor && m_folger.editor != editor)
         editorSchliessen();
     const QPoint zelle = imEltern(editor, zellRechteck(m_zeile, m_spalte).topLeft());
-    m_folger = {editor, m_zeile, m_spalte, editor->pos() - zelle, false};
+    m_folger = {editor, m_zeile, m_spalte, editor->pos() - zelle, false, std::nullopt};
     m_tastenFuerEditor = false;
     editor->installEventFilter(this);
 }
@@ -639,6 +641,7 @@ void Raster::folgerNachziehen() {
             m_folger.verborgen = true;
             // The grid holds the focus meanwhile and hands the editor's keys on to it.
             m_tastenFuerEditor = editorHatFokus(editor);
+            schreibstandMerken();
             if (m_tastenFuerEditor)
                 setFocus(Qt::OtherFocusReason);
             editor->hide();
@@ -654,7 +657,29 @@ void Raster::folgerNachziehen() {
         if (m_tastenFuerEditor && hasFocus())
             editor->setFocus(Qt::OtherFocusReason);
         m_tastenFuerEditor = false;
+        schreibstandZurueck();
     }
+}
+
+void Raster::schreibstandMerken() {
+    m_folger.stand.reset();
+    if (const auto *zeile = qobject_cast<const QLineEdit *>(m_folger.editor.data()))
+        m_folger.stand =
+            Schreibstand{zeile->text(), zeile->selectionStart(), zeile->selectionLength(), zeile->cursorPosition()};
+}
+
+void Raster::schreibstandZurueck() {
+    auto *zeile = qobject_cast<QLineEdit *>(m_folger.editor.data());
+    const std::optional<Schreibstand> stand = std::exchange(m_folger.stand, std::nullopt);
+    // A text that the window changed meanwhile keeps the caret that change gave it.
+    if (!zeile || !stand || zeile->text() != stand->text)
+        return;
+    if (stand->laenge <= 0)
+        zeile->setCursorPosition(stand->marke);
+    else if (stand->marke == stand->anfang)
+        zeile->setSelection(stand->anfang + stand->laenge, -stand->laenge); // the caret at the selection's start
+    else
+        zeile->setSelection(stand->anfang, stand->laenge);
 }
 
 bool Raster::event(QEvent *e) {
