@@ -186,6 +186,7 @@ private slots:
     void zelleneditorBehaeltFokusBeimRollen();
     void werteditorBehaeltAuswahlBeimRollen_data();
     void werteditorBehaeltAuswahlBeimRollen();
+    void fokusAufDerAbgelehntenZeile();
 };
 
 void TstSubstanzeditor::neueSubstanzSofortFertig() {
@@ -1159,6 +1160,37 @@ void TstSubstanzeditor::werteditorBehaeltAuswahlBeimRollen() {
     QCOMPARE(w.e->text(), QStringLiteral("8"));
     QVERIFY(x11::taste(x11::Symbol::Return));
     QCOMPARE(w.zelle(3, 5), QStringLiteral("8"));
+}
+
+/// Done clicked with a refused value: the refused row is current and the keys go to the grid, so that the user
+/// corrects the value there at once.
+void TstSubstanzeditor::fokusAufDerAbgelehntenZeile() {
+    if (!x11::verfuegbar())
+        QSKIP("real clicks and real keys need the X server (xcb)");
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"));
+    QVERIFY(w.geladen);
+    QVERIFY(QTest::qWaitForWindowActive(w.f.get(), Wartezeit));
+    w.bearbeite(2);
+    Raster *g = w.raster();
+    QVERIFY(x11::klicke(g->viewport(), w.zellmitte(4, 5)));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), kind<QWidget>(*w.f, "EingabeSchadstoff"), Wartezeit);
+    QApplication::clipboard()->setText(QStringLiteral("1e400\r\n"));
+    QVERIFY(x11::taste(x11::Symbol::Buchstabe('v'), {x11::Symbol::ControlL}));
+    QCOMPARE(w.zelle(4, 5), QStringLiteral("1e400"));
+    auto *ende = kind<QPushButton>(*w.f, "Ende");
+    QVERIFY(x11::klicke(ende, ende->rect().center()));
+    QCOMPARE(p->infos.size(), 1);
+    QCOMPARE(ende->text(), QStringLiteral("Done"));
+    QCOMPARE(g->row(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(g), Wartezeit);
+    QVERIFY(x11::taste(x11::Symbol::Delete));
+    QVERIFY(x11::taste(x11::Symbol::Ziffer(2)));
+    QCOMPARE(w.zelle(4, 5), QStringLiteral("2"));
+    QVERIFY(x11::klicke(ende, ende->rect().center()));
+    QCOMPARE(p->infos.size(), 1);
+    QCOMPARE(ende->text(), QStringLiteral("Exit"));
+    QCOMPARE(w.wert(3, 4), 2.0);
 }
 
 QTEST_MAIN(TstSubstanzeditor)
