@@ -187,6 +187,7 @@ private slots:
     void werteditorBehaeltAuswahlBeimRollen_data();
     void werteditorBehaeltAuswahlBeimRollen();
     void fokusAufDerAbgelehntenZeile();
+    void abgelehnterWertSchliesstVerborgenenEditor();
 };
 
 void TstSubstanzeditor::neueSubstanzSofortFertig() {
@@ -1191,6 +1192,36 @@ void TstSubstanzeditor::fokusAufDerAbgelehntenZeile() {
     QCOMPARE(p->infos.size(), 1);
     QCOMPARE(ende->text(), QStringLiteral("Exit"));
     QCOMPARE(w.wert(3, 4), 2.0);
+}
+
+/// The value editor of row 2, with "7" typed, hidden while the wheel has its row out of view; Done refuses the
+/// value of row 30 and makes that row current. The editor has closed: the wheel brings row 2 back without it,
+/// and neither Enter nor Done writes its "7" anywhere.
+void TstSubstanzeditor::abgelehnterWertSchliesstVerborgenenEditor() {
+    if (!x11::verfuegbar())
+        QSKIP("the real wheel and real keys need the X server (xcb)");
+    OffenerEditor w;
+    QVERIFY(w.bereit);
+    w.g->setTextMatrix(30, 5, QStringLiteral("1e400"));
+    QVERIFY(x11::klicke(w.g->viewport(), w.zellmitte(2, 5)));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(w.e), Wartezeit);
+    QVERIFY(x11::taste(x11::Symbol::Ziffer(7)));
+    QVERIFY(xrollen::radBis(w.g, 2, 5, false));
+    QVERIFY(!w.e->isVisible());
+    auto *ende = kind<QPushButton>(*w.f, "Ende");
+    QVERIFY(x11::klicke(ende, ende->rect().center()));
+    QCOMPARE(w.p->infos.size(), 1);
+    QCOMPARE(w.g->row(), 30);
+    QVERIFY(xrollen::radBis(w.g, 2, 5, true));
+    QVERIFY(!w.e->isVisible());
+    QVERIFY(x11::taste(x11::Symbol::Return));
+    QCOMPARE(w.zelle(30, 5), QStringLiteral("1e400"));
+    QCOMPARE(w.zelle(2, 5), QStringLiteral("1"));
+    w.g->setTextMatrix(30, 5, QStringLiteral("3"));
+    QVERIFY(x11::klicke(ende, ende->rect().center()));
+    QCOMPARE(ende->text(), QStringLiteral("Exit"));
+    QCOMPARE(w.wert(1, 2), 1.0);
+    QCOMPARE(w.wert(1, 30), 3.0);
 }
 
 QTEST_MAIN(TstSubstanzeditor)
