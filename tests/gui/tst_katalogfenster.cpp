@@ -9,6 +9,7 @@
 #include "testplattform.h"
 #include "warten.h"
 #include "xereignisse.h"
+#include "xrollen.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -964,6 +965,86 @@ private slots:
         QVERIFY(proc.waitForFinished());
         const QString text = QString::fromUtf8(proc.readAllStandardOutput());
         QVERIFY2(text.contains(QStringLiteral("Tarvelin - Substance: Aldrin")), qPrintable(text));
+    }
+
+    void zelleneditorBehaeltFokusBeimRollen_data() {
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QString>("wie");
+        for (const int spalte : {2, 0})
+            for (const QString &wie : xrollen::wege())
+                QTest::newRow(qPrintable(
+                    (spalte == 2 ? QStringLiteral("text editor, ") : QStringLiteral("category combo, ")) + wie))
+                    << spalte << wie;
+    }
+    /// The text editor opened by a click on row 2's commodity with "x" typed, or the category combo opened on
+    /// row 2 and clicked into (Esc closes its list and leaves it the keys). Whichever way the user scrolls, the
+    /// next key goes on in the editor: "y" makes "xy", Down chooses the next category; the covered cell changes
+    /// only when the editor commits.
+    void zelleneditorBehaeltFokusBeimRollen() {
+        if (!x11::verfuegbar())
+            QSKIP("real clicks on the scroll bar and real keys need the X server (xcb)");
+        QFETCH(int, spalte);
+        QFETCH(QString, wie);
+        Editor e(60);
+        QVERIFY(QTest::qWaitForWindowActive(e.w.get(), Wartezeit));
+        auto *text = kind<QLineEdit>(*e.w, "EingabeText");
+        auto *combo = kind<QComboBox>(*e.w, "KategorieCombo");
+        QWidget *editor = spalte == 2 ? static_cast<QWidget *>(text) : static_cast<QWidget *>(combo);
+        const QString vorher = e.g->textMatrix(2, spalte);
+        QVERIFY(x11::klicke(e.g->viewport(), mitte(e.g, 2, spalte)));
+        QVERIFY(editor->isVisible());
+        if (spalte == 2) {
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), editor, Wartezeit);
+            QVERIFY(x11::taste(x11::Symbol::Buchstabe('x')));
+            QCOMPARE(text->text(), QStringLiteral("x"));
+        } else {
+            QVERIFY(xrollen::inDieAuswahl(combo));
+        }
+        QVERIFY(xrollen::rolle(e.g, 2, spalte, wie));
+        QVERIFY(x11::taste(spalte == 2 ? x11::Symbol::Buchstabe('y') : xrollen::PfeilRunter));
+        QVERIFY(e.w->isVisible());
+        if (spalte == 2) {
+            QVERIFY(text->isVisible());
+            QCOMPARE(text->text(), QStringLiteral("xy"));
+            QCOMPARE(e.g->textMatrix(2, 2), vorher);
+            QCOMPARE(QApplication::focusWidget(), editor);
+            QVERIFY(x11::taste(x11::Symbol::Return));
+            QCOMPARE(e.g->textMatrix(2, 2), QStringLiteral("xy"));
+            QCOMPARE(e.g->row(), 3);
+        } else {
+            QCOMPARE(e.g->textMatrix(2, 0), combo->itemText(combo->findText(vorher) + 1));
+            QVERIFY(!combo->isVisible());
+        }
+        QCOMPARE(e.g->textMatrix(3, 2), QStringLiteral("commodity 3"));
+        QCOMPARE(e.g->textMatrix(3, 0), QStringLiteral("Cereal Grains/ Crop Seeds"));
+    }
+
+    void texteditorBehaeltAuswahlBeimRollen_data() {
+        QTest::addColumn<QString>("wie");
+        for (const QString &wie : xrollen::wege())
+            QTest::newRow(qPrintable(wie)) << wie;
+    }
+    /// Enter moves the text editor on to row 3 with that row's commodity selected; after scrolling, by whichever
+    /// way, the next letter replaces the text instead of being appended to it.
+    void texteditorBehaeltAuswahlBeimRollen() {
+        if (!x11::verfuegbar())
+            QSKIP("real clicks on the scroll bar and real keys need the X server (xcb)");
+        QFETCH(QString, wie);
+        Editor e(60);
+        QVERIFY(QTest::qWaitForWindowActive(e.w.get(), Wartezeit));
+        auto *text = kind<QLineEdit>(*e.w, "EingabeText");
+        QVERIFY(x11::klicke(e.g->viewport(), mitte(e.g, 2, 2)));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(text), Wartezeit);
+        QVERIFY(x11::taste(x11::Symbol::Buchstabe('x')));
+        QVERIFY(x11::taste(x11::Symbol::Return));
+        QCOMPARE(e.g->textMatrix(2, 2), QStringLiteral("x"));
+        QCOMPARE(text->selectedText(), QStringLiteral("commodity 3"));
+        QVERIFY(xrollen::rolle(e.g, 3, 2, wie));
+        QVERIFY(x11::taste(x11::Symbol::Buchstabe('z')));
+        QVERIFY(text->isVisible());
+        QCOMPARE(text->text(), QStringLiteral("z"));
+        QVERIFY(x11::taste(x11::Symbol::Return));
+        QCOMPARE(e.g->textMatrix(3, 2), QStringLiteral("z"));
     }
 };
 

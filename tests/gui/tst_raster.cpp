@@ -2,8 +2,11 @@
 #include "warten.h"
 
 #include "bildschirm.h"
+#include "xereignisse.h"
+#include "xrollen.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -580,6 +583,92 @@ private slots:
         QCOMPARE(g.row(), 199);
         QCOMPARE(g.col(), 4);
         QVERIFY(g.viewport()->rect().intersects(g.cellRect()));
+    }
+
+    void rollenLaesstDemEditorDenFokus_data() {
+        QTest::addColumn<bool>("combo"); // a combo box over the cell instead of the text box
+        QTest::addColumn<QString>("wie");
+        for (const bool combo : {false, true})
+            for (const QString &wie : xrollen::wege())
+                QTest::newRow(qPrintable((combo ? QStringLiteral("combo, ") : QStringLiteral("text box, ")) + wie))
+                    << combo << wie;
+    }
+    /// The editor over cell (5, 3) has the focus; the user scrolls by the scroll bar's arrow, page area or thumb
+    /// or by the wheel, with the real pointer, and presses a key: it reaches the editor, never the grid.
+    void rollenLaesstDemEditorDenFokus() {
+        if (!x11::verfuegbar())
+            QSKIP("real clicks on the scroll bar and real keys need the X server (xcb)");
+        QFETCH(bool, combo);
+        QFETCH(QString, wie);
+        MitEditor w;
+        QWidget *editor = w.editor;
+        auto *auswahl = new QComboBox(&w.fenster);
+        auswahl->hide();
+        if (combo) {
+            auswahl->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+            auswahl->setGeometry(w.ueberDerZelle());
+            auswahl->show();
+            auswahl->setFocus();
+            w.g->folgtZelle(auswahl);
+            editor = auswahl;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(w.fokus(), editor, Wartezeit);
+        QSignalSpy tasten(w.g, &Raster::tasteGedrueckt);
+        QVERIFY(xrollen::rolle(w.g, 5, 3, wie));
+        QVERIFY(x11::taste(combo ? xrollen::PfeilRunter : x11::Symbol::Ziffer(5)));
+        QCOMPARE(tasten.count(), 0);
+        QVERIFY(editor->isVisible());
+        QVERIFY(w.g->zelleSichtbar(5, 3));
+        QCOMPARE(editor->geometry(), w.ueberDerZelle());
+        QCOMPARE(w.fokus(), editor);
+        if (combo)
+            QCOMPARE(auswahl->currentIndex(), 1);
+        else
+            QCOMPARE(w.editor->text(), QStringLiteral("95"));
+        QCOMPARE(w.g->textMatrix(5, 3), QString());
+    }
+
+    void editorBehaeltAuswahlUndSchreibmarke_data() {
+        QTest::addColumn<QString>("wie");
+        QTest::addColumn<int>("anfang");
+        QTest::addColumn<int>("laenge");      // as QLineEdit::setSelection: negative puts the caret at the start
+        QTest::addColumn<QString>("getippt"); // the text once "7" is typed
+        for (const QString &wie : xrollen::wege()) {
+            QTest::newRow(qPrintable(wie + QStringLiteral(", all selected"))) << wie << 0 << 5 << QStringLiteral("7");
+            QTest::newRow(qPrintable(wie + QStringLiteral(", part selected, caret at its start")))
+                << wie << 3 << -2 << QStringLiteral("1745");
+            QTest::newRow(qPrintable(wie + QStringLiteral(", caret inside")))
+                << wie << 2 << 0 << QStringLiteral("127345");
+        }
+    }
+    /// "12345" in the editor, with a selection or the caret inside; whichever way the user scrolls, the editor
+    /// is back with that selection and caret when the next key reaches it.
+    void editorBehaeltAuswahlUndSchreibmarke() {
+        if (!x11::verfuegbar())
+            QSKIP("real clicks on the scroll bar and real keys need the X server (xcb)");
+        QFETCH(QString, wie);
+        QFETCH(int, anfang);
+        QFETCH(int, laenge);
+        QFETCH(QString, getippt);
+        MitEditor w;
+        w.editor->setText(QStringLiteral("12345"));
+        if (laenge == 0)
+            w.editor->setCursorPosition(anfang);
+        else
+            w.editor->setSelection(anfang, laenge);
+        const QString ausgewaehlt = w.editor->selectedText();
+        const int marke = w.editor->cursorPosition();
+        QTRY_COMPARE_WITH_TIMEOUT(w.fokus(), static_cast<QWidget *>(w.editor), Wartezeit);
+        QVERIFY(xrollen::rolle(w.g, 5, 3, wie));
+        if (w.editor->isVisible()) {
+            QCOMPARE(w.fokus(), static_cast<QWidget *>(w.editor));
+            QCOMPARE(w.editor->selectedText(), ausgewaehlt);
+            QCOMPARE(w.editor->cursorPosition(), marke);
+        }
+        QVERIFY(x11::taste(x11::Symbol::Ziffer(7)));
+        QVERIFY(w.editor->isVisible());
+        QCOMPARE(w.editor->text(), getippt);
+        QCOMPARE(w.g->textMatrix(5, 3), QString());
     }
 };
 

@@ -7,6 +7,8 @@
 #include "testdaten.h"
 #include "testplattform.h"
 #include "warten.h"
+#include "xereignisse.h"
+#include "xrollen.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -124,6 +126,15 @@ QByteArray datenbankMit(int substanzen, int saetze = 2) {
     return t;
 }
 
+/// The substance editor opened on substance 1 of a database of 40 records (residue "1" in each), in the active
+/// window, for the tests with real input.
+struct OffenerEditor : TestPlattform::Installiert, Fenster {
+    bool bereit = geladen && QTest::qWaitForWindowActive(f.get(), Wartezeit);
+    Raster *g = raster();
+    QLineEdit *e = kind<QLineEdit>(*f, "EingabeSchadstoff");
+    OffenerEditor() : Fenster(QString(), false, datenbankMit(2, 40)) { bearbeite(0); }
+};
+
 } // namespace
 
 /// The substance editor in the main window: entering and leaving it, Done and Cancel, copy and delete, the
@@ -171,6 +182,12 @@ private slots:
     void escBrichtAb();
     void dezimalkomma();
     void dezimalkommaImFenster();
+    void zelleneditorBehaeltFokusBeimRollen_data();
+    void zelleneditorBehaeltFokusBeimRollen();
+    void werteditorBehaeltAuswahlBeimRollen_data();
+    void werteditorBehaeltAuswahlBeimRollen();
+    void fokusAufDerAbgelehntenZeile();
+    void abgelehnterWertSchliesstVerborgenenEditor();
 };
 
 void TstSubstanzeditor::neueSubstanzSofortFertig() {
@@ -1062,6 +1079,149 @@ void TstSubstanzeditor::dezimalkommaImFenster() {
     QCOMPARE(w.wert(1, 1), 1.2);
     QCOMPARE(w.wert(1, 5), 0.01);
     QCOMPARE(w.wert(1, 3), 2.5);
+}
+
+void TstSubstanzeditor::zelleneditorBehaeltFokusBeimRollen_data() {
+    QTest::addColumn<int>("spalte");
+    QTest::addColumn<QString>("wie");
+    for (const int spalte : {5, 4})
+        for (const QString &wie : xrollen::wege())
+            QTest::newRow(
+                qPrintable((spalte == 5 ? QStringLiteral("value editor, ") : QStringLiteral("kind combo, ")) + wie))
+                << spalte << wie;
+}
+
+/// The value editor opened by a click on row 2 with "7" typed, or the kind combo opened there and clicked into
+/// (Esc closes its list and leaves it the keys). Whichever way the user scrolls, the next key goes on in the
+/// editor: "8" makes "78", Down chooses "STMR-P"; the covered cell changes only when the editor commits.
+void TstSubstanzeditor::zelleneditorBehaeltFokusBeimRollen() {
+    if (!x11::verfuegbar())
+        QSKIP("real clicks on the scroll bar and real keys need the X server (xcb)");
+    QFETCH(int, spalte);
+    QFETCH(QString, wie);
+    OffenerEditor w;
+    QVERIFY(w.bereit);
+    auto *combo = kind<QComboBox>(*w.f, "ArtSchadstoffwertCombo");
+    QWidget *editor = spalte == 5 ? static_cast<QWidget *>(w.e) : static_cast<QWidget *>(combo);
+    QVERIFY(x11::klicke(w.g->viewport(), w.zellmitte(2, spalte)));
+    QVERIFY(editor->isVisible());
+    if (spalte == 5) {
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), editor, Wartezeit);
+        QVERIFY(x11::taste(x11::Symbol::Ziffer(7)));
+        QCOMPARE(w.e->text(), QStringLiteral("7"));
+    } else {
+        QVERIFY(xrollen::inDieAuswahl(combo));
+    }
+    QVERIFY(xrollen::rolle(w.g, 2, spalte, wie));
+    QVERIFY(x11::taste(spalte == 5 ? x11::Symbol::Ziffer(8) : xrollen::PfeilRunter));
+    QCOMPARE(kind<QPushButton>(*w.f, "Ende")->text(), QStringLiteral("Done"));
+    if (spalte == 5) {
+        QVERIFY(w.e->isVisible());
+        QCOMPARE(w.e->text(), QStringLiteral("78"));
+        QCOMPARE(w.zelle(2, 5), QStringLiteral("1"));
+        QCOMPARE(QApplication::focusWidget(), editor);
+        QVERIFY(x11::taste(x11::Symbol::Return));
+        QCOMPARE(w.zelle(2, 5), QStringLiteral("78"));
+        QCOMPARE(w.g->row(), 3);
+    } else {
+        QCOMPARE(w.zelle(2, 4), QStringLiteral("STMR-P"));
+        QCOMPARE(w.m.ArtSchadstoffwertPuffer.wert(1, 2), std::int16_t(1));
+        QVERIFY(!combo->isVisible());
+        QCOMPARE(w.zelle(2, 5), QStringLiteral("1"));
+    }
+    QCOMPARE(w.zelle(3, 5), QStringLiteral("1"));
+    QCOMPARE(w.zelle(3, 4), QStringLiteral("STMR"));
+}
+
+void TstSubstanzeditor::werteditorBehaeltAuswahlBeimRollen_data() {
+    QTest::addColumn<QString>("wie");
+    for (const QString &wie : xrollen::wege())
+        QTest::newRow(qPrintable(wie)) << wie;
+}
+
+/// Enter moves the value editor on to row 3 with that row's value selected; after scrolling, by whichever way,
+/// the next digit replaces the value instead of being appended to it.
+void TstSubstanzeditor::werteditorBehaeltAuswahlBeimRollen() {
+    if (!x11::verfuegbar())
+        QSKIP("real clicks on the scroll bar and real keys need the X server (xcb)");
+    QFETCH(QString, wie);
+    OffenerEditor w;
+    QVERIFY(w.bereit);
+    QVERIFY(x11::klicke(w.g->viewport(), w.zellmitte(2, 5)));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(w.e), Wartezeit);
+    for (const xcb_keysym_t t : {x11::Symbol::Ziffer(2), x11::Symbol::Period, x11::Symbol::Ziffer(4)})
+        QVERIFY(x11::taste(t));
+    QVERIFY(x11::taste(x11::Symbol::Return));
+    QCOMPARE(w.zelle(2, 5), QStringLiteral("2.4"));
+    QCOMPARE(w.g->row(), 3);
+    QCOMPARE(w.e->selectedText(), QStringLiteral("1"));
+    QVERIFY(xrollen::rolle(w.g, 3, 5, wie));
+    QVERIFY(x11::taste(x11::Symbol::Ziffer(8)));
+    QVERIFY(w.e->isVisible());
+    QCOMPARE(w.e->text(), QStringLiteral("8"));
+    QVERIFY(x11::taste(x11::Symbol::Return));
+    QCOMPARE(w.zelle(3, 5), QStringLiteral("8"));
+}
+
+/// Done clicked with a refused value: the refused row is current and the keys go to the grid, so that the user
+/// corrects the value there at once.
+void TstSubstanzeditor::fokusAufDerAbgelehntenZeile() {
+    if (!x11::verfuegbar())
+        QSKIP("real clicks and real keys need the X server (xcb)");
+    TestPlattform::Installiert p;
+    Fenster w(QStringLiteral("drei.tab"));
+    QVERIFY(w.geladen);
+    QVERIFY(QTest::qWaitForWindowActive(w.f.get(), Wartezeit));
+    w.bearbeite(2);
+    Raster *g = w.raster();
+    QVERIFY(x11::klicke(g->viewport(), w.zellmitte(4, 5)));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), kind<QWidget>(*w.f, "EingabeSchadstoff"), Wartezeit);
+    QApplication::clipboard()->setText(QStringLiteral("1e400\r\n"));
+    QVERIFY(x11::taste(x11::Symbol::Buchstabe('v'), {x11::Symbol::ControlL}));
+    QCOMPARE(w.zelle(4, 5), QStringLiteral("1e400"));
+    auto *ende = kind<QPushButton>(*w.f, "Ende");
+    QVERIFY(x11::klicke(ende, ende->rect().center()));
+    QCOMPARE(p->infos.size(), 1);
+    QCOMPARE(ende->text(), QStringLiteral("Done"));
+    QCOMPARE(g->row(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(g), Wartezeit);
+    QVERIFY(x11::taste(x11::Symbol::Delete));
+    QVERIFY(x11::taste(x11::Symbol::Ziffer(2)));
+    QCOMPARE(w.zelle(4, 5), QStringLiteral("2"));
+    QVERIFY(x11::klicke(ende, ende->rect().center()));
+    QCOMPARE(p->infos.size(), 1);
+    QCOMPARE(ende->text(), QStringLiteral("Exit"));
+    QCOMPARE(w.wert(3, 4), 2.0);
+}
+
+/// The value editor of row 2, with "7" typed, hidden while the wheel has its row out of view; Done refuses the
+/// value of row 30 and makes that row current. The editor has closed: the wheel brings row 2 back without it,
+/// and neither Enter nor Done writes its "7" anywhere.
+void TstSubstanzeditor::abgelehnterWertSchliesstVerborgenenEditor() {
+    if (!x11::verfuegbar())
+        QSKIP("the real wheel and real keys need the X server (xcb)");
+    OffenerEditor w;
+    QVERIFY(w.bereit);
+    w.g->setTextMatrix(30, 5, QStringLiteral("1e400"));
+    QVERIFY(x11::klicke(w.g->viewport(), w.zellmitte(2, 5)));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(w.e), Wartezeit);
+    QVERIFY(x11::taste(x11::Symbol::Ziffer(7)));
+    QVERIFY(xrollen::radBis(w.g, 2, 5, false));
+    QVERIFY(!w.e->isVisible());
+    auto *ende = kind<QPushButton>(*w.f, "Ende");
+    QVERIFY(x11::klicke(ende, ende->rect().center()));
+    QCOMPARE(w.p->infos.size(), 1);
+    QCOMPARE(w.g->row(), 30);
+    QVERIFY(xrollen::radBis(w.g, 2, 5, true));
+    QVERIFY(!w.e->isVisible());
+    QVERIFY(x11::taste(x11::Symbol::Return));
+    QCOMPARE(w.zelle(30, 5), QStringLiteral("1e400"));
+    QCOMPARE(w.zelle(2, 5), QStringLiteral("1"));
+    w.g->setTextMatrix(30, 5, QStringLiteral("3"));
+    QVERIFY(x11::klicke(ende, ende->rect().center()));
+    QCOMPARE(ende->text(), QStringLiteral("Exit"));
+    QCOMPARE(w.wert(1, 2), 1.0);
+    QCOMPARE(w.wert(1, 30), 3.0);
 }
 
 QTEST_MAIN(TstSubstanzeditor)

@@ -4,7 +4,9 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QObject>
 #include <QPoint>
 #include <QProcess>
 #include <QStringList>
@@ -109,6 +111,35 @@ inline xcb_atom_t atom(xcb_connection_t *c, const char *name) {
     std::free(r);
     return a;
 }
+
+/// Counts the presses and releases of mouse buttons and the wheel's turns that reach the program's windows, while
+/// it lives.
+class Knoepfe : public QObject {
+public:
+    Knoepfe() { QCoreApplication::instance()->installEventFilter(this); }
+    ~Knoepfe() override { QCoreApplication::instance()->removeEventFilter(this); }
+    Knoepfe(const Knoepfe &) = delete;
+    Knoepfe &operator=(const Knoepfe &) = delete;
+    int gedrueckt = 0;
+    int losgelassen = 0;
+    int gedreht = 0;
+
+    /// Waits until the program has seen `n` of what `zahl` counts.
+    bool bis(const int &zahl, int n) const {
+        return QTest::qWaitFor([&] { return zahl >= n; }, Wartezeit);
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override {
+        // Every mouse event reaches the window first, before the widget under the pointer.
+        if (o->isWindowType() && e->spontaneous()) {
+            gedrueckt += e->type() == QEvent::MouseButtonPress;
+            losgelassen += e->type() == QEvent::MouseButtonRelease;
+            gedreht += e->type() == QEvent::Wheel;
+        }
+        return false;
+    }
+};
 
 inline void eingabe(xcb_connection_t *c, std::uint8_t typ, std::uint8_t detail, std::int16_t x = 0,
                     std::int16_t y = 0) {
@@ -231,14 +262,18 @@ private:
 }
 
 /// Moves the pointer to `global`, presses mouse button `knopf` (1 left, 4/5 the wheel up/down) and lets it go.
+/// It waits for the click or the wheel's turn itself, not only for the marker of `abwarten`: a window manager
+/// that takes a press on a window first (to raise and focus it) hands it on later, after the marker.
 [[nodiscard]] inline bool klicke(QPoint global, std::uint8_t knopf = 1) {
     xcb_connection_t *c = verbindung();
     if (!c || !zeigerNach(global))
         return false;
+    const detail::Knoepfe knoepfe;
     detail::eingabe(c, XCB_BUTTON_PRESS, knopf);
     detail::eingabe(c, XCB_BUTTON_RELEASE, knopf);
     xcb_flush(c);
-    return abwarten();
+    const bool rad = knopf >= 4 && knopf <= 7;
+    return (rad ? knoepfe.bis(knoepfe.gedreht, 1) : knoepfe.bis(knoepfe.losgelassen, 1)) && abwarten();
 }
 
 /// A click at point `stelle` of widget `w`.
@@ -259,9 +294,11 @@ private:
     xcb_connection_t *c = verbindung();
     if (!c || !zeigerNach(von))
         return false;
+    const detail::Knoepfe knoepfe;
     detail::eingabe(c, XCB_BUTTON_PRESS, 1);
     xcb_flush(c);
-    if (!abwarten())
+    // The moves follow the press only once it has arrived, which a window manager may hand on late (`klicke`).
+    if (!knoepfe.bis(knoepfe.gedrueckt, 1) || !abwarten())
         return false;
     constexpr int Schritte = 8;
     for (int i = 1; i <= Schritte; ++i)
@@ -269,7 +306,7 @@ private:
             return false;
     detail::eingabe(c, XCB_BUTTON_RELEASE, 1);
     xcb_flush(c);
-    return abwarten();
+    return knoepfe.bis(knoepfe.losgelassen, 1) && abwarten();
 }
 
 /// Runs `setxkbmap` with `argumente` on the tests' X server; true when it succeeded and the program has taken in

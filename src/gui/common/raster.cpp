@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <utility>
 
 namespace tarvelin {
 
@@ -89,8 +91,12 @@ protected:
             }
         }
     }
-    // Fixed cells take no clicks and cannot be resized by the mouse; the wheel still scrolls the table.
-    void mousePressEvent(QMouseEvent *e) override { e->accept(); }
+    // Fixed cells take no clicks and cannot be resized by the mouse; the wheel still scrolls the table. A press
+    // gives the grid the focus, as one on its cells does.
+    void mousePressEvent(QMouseEvent *e) override {
+        m_raster->setFocus(Qt::MouseFocusReason);
+        e->accept();
+    }
     void mouseReleaseEvent(QMouseEvent *e) override { e->accept(); }
     void mouseDoubleClickEvent(QMouseEvent *e) override { e->accept(); }
     void mouseMoveEvent(QMouseEvent *e) override { e->accept(); }
@@ -111,8 +117,10 @@ Raster::Raster(QWidget *parent) : QTableWidget(parent) {
     m_ecke = findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
     if (m_ecke)
         m_ecke->installEventFilter(this);
-    for (QScrollBar *leiste : {verticalScrollBar(), horizontalScrollBar()})
+    for (QScrollBar *leiste : {verticalScrollBar(), horizontalScrollBar()}) {
         connect(leiste, &QScrollBar::valueChanged, this, &Raster::folgerNachziehen);
+        leiste->installEventFilter(this);
+    }
     for (QHeaderView *kopf : {horizontalHeader(), verticalHeader()})
         connect(kopf, &QHeaderView::sectionResized, this, &Raster::folgerNachziehen);
     // The table repaints a scrollable cell whose text, colour, font or alignment changes; the bands are told here.
@@ -120,7 +128,9 @@ Raster::Raster(QWidget *parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setTabKeyNavigation(false);
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches the grid; a click gives it the focus by the grid's own hand (on its cells, its bands and its
+    // scroll bars), so that a click on a scroll bar can leave the focus in an open in-cell editor.
+    setFocusPolicy(Qt::TabFocus);
     setWordWrap(false);
     setItemDelegate(new RasterDelegate(this));
     viewport()->setMouseTracking(true);
@@ -594,7 +604,7 @@ void Raster::folgtZelle(QWidget *editor) {
     if (m_folger.editor && m_folger.editor != editor)
         editorSchliessen();
     const QPoint zelle = imEltern(editor, zellRechteck(m_zeile, m_spalte).topLeft());
-    m_folger = {editor, m_zeile, m_spalte, editor->pos() - zelle, false};
+    m_folger = {editor, m_zeile, m_spalte, editor->pos() - zelle, false, std::nullopt};
     m_tastenFuerEditor = false;
     editor->installEventFilter(this);
 }
@@ -631,6 +641,7 @@ void Raster::folgerNachziehen() {
             m_folger.verborgen = true;
             // The grid holds the focus meanwhile and hands the editor's keys on to it.
             m_tastenFuerEditor = editorHatFokus(editor);
+            schreibstandMerken();
             if (m_tastenFuerEditor)
                 setFocus(Qt::OtherFocusReason);
             editor->hide();
@@ -646,7 +657,29 @@ void Raster::folgerNachziehen() {
         if (m_tastenFuerEditor && hasFocus())
             editor->setFocus(Qt::OtherFocusReason);
         m_tastenFuerEditor = false;
+        schreibstandZurueck();
     }
+}
+
+void Raster::schreibstandMerken() {
+    m_folger.stand.reset();
+    if (const auto *zeile = qobject_cast<const QLineEdit *>(m_folger.editor.data()))
+        m_folger.stand =
+            Schreibstand{zeile->text(), zeile->selectionStart(), zeile->selectionLength(), zeile->cursorPosition()};
+}
+
+void Raster::schreibstandZurueck() {
+    auto *zeile = qobject_cast<QLineEdit *>(m_folger.editor.data());
+    const std::optional<Schreibstand> stand = std::exchange(m_folger.stand, std::nullopt);
+    // A text that the window changed meanwhile keeps the caret that change gave it.
+    if (!zeile || !stand || zeile->text() != stand->text)
+        return;
+    if (stand->laenge <= 0)
+        zeile->setCursorPosition(stand->marke);
+    else if (stand->marke == stand->anfang)
+        zeile->setSelection(stand->anfang + stand->laenge, -stand->laenge); // the caret at the selection's start
+    else
+        zeile->setSelection(stand->anfang, stand->laenge);
 }
 
 bool Raster::event(QEvent *e) {
@@ -674,6 +707,13 @@ bool Raster::eventFilter(QObject *obj, QEvent *e) {
             for (int c = 0, x = 0; c < m_festeSpalten; x += spaltenbreite(c), ++c)
                 maleZelle(p, QRect(x, y, spaltenbreite(c), zeilenhoehe(r)), r, c);
         return true;
+    }
+    if (e->type() == QEvent::MouseButtonPress && !hasFocus()) {
+        // A press on the scroll bars scrolls and leaves the keys with an open in-cell editor that has them; else
+        // the grid takes the focus, as it does for a press on its corner.
+        const bool leiste = obj == verticalScrollBar() || obj == horizontalScrollBar();
+        if (obj == m_ecke || (leiste && !(m_folger.editor && editorHatFokus(m_folger.editor))))
+            setFocus(Qt::MouseFocusReason);
     }
     if (e->type() == QEvent::Hide) {
         auto *w = qobject_cast<QWidget *>(obj);
@@ -747,6 +787,7 @@ QPoint Raster::bewegbareZelleBei(const QPoint &pos) const {
 void Raster::mousePressEvent(QMouseEvent *e) {
     // A click on the grid gives the keys to the grid, also while an editor is hidden with its cell.
     m_tastenFuerEditor = false;
+    setFocus(Qt::MouseFocusReason);
     if (e->button() != Qt::LeftButton) {
         e->accept();
         return;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTableWidget>
 
+#include <optional>
 #include <vector>
 
 class QAbstractButton;
@@ -132,7 +133,10 @@ public:
     /// cell back into view, the editor shows with the focus and then takes the key as if it had never lost it
     /// (so Enter commits as the editor's window says, and typing goes on in the editor). A click on the grid or
     /// the focus moving to another control ends that: keys then go where the focus is, and the hidden editor
-    /// comes back without the focus. Scrolling back by itself also gives the editor its focus again.
+    /// comes back without the focus. Scrolling back by itself also gives the editor its focus again. A text
+    /// editor (a line edit) comes back with the selection and the caret it had. No way of scrolling takes the
+    /// focus from the editor: a click on the grid's scroll bars, which gives the grid the focus otherwise,
+    /// leaves it with an editor that has it.
     ///
     /// The editor closes when the window hides it while it is shown, when the window hands over another editor,
     /// by `editorSchliessen()`, when the grid itself is hidden, or when its cell's row or column is taken away.
@@ -182,12 +186,21 @@ protected:
 
 private:
     friend class Festbereich;
+    /// A text editor's text, selection and caret.
+    struct Schreibstand {
+        QString text;
+        int anfang = -1; ///< where the selection starts; -1 without a selection
+        int laenge = 0;
+        int marke = 0; ///< the caret
+    };
     struct Folger {
         QPointer<QWidget> editor;
         int zeile = 0;
         int spalte = 0;
         QPoint versatz;         ///< the editor's offset from the cell's top left corner
         bool verborgen = false; ///< hidden by the grid while its cell is out of view, still open
+        /// A text editor's state when the grid hid it: the focus passing to the grid clears its selection.
+        std::optional<Schreibstand> stand;
     };
 
     /// Width of column c in pixels, also for a fixed column, which the table itself hides.
@@ -210,6 +223,10 @@ private:
     void festeZellenNeuMalen(const QModelIndex &von, const QModelIndex &bis);
     /// Lays the editor over its cell again, or hides it while the cell is out of view.
     void folgerNachziehen();
+    /// Notes the text editor's selection and caret before the grid hides it.
+    void schreibstandMerken();
+    /// Gives the text editor back the selection and caret it had when it hid, unless its text has changed since.
+    void schreibstandZurueck();
     /// True when the keyboard focus lies in `editor`.
     bool editorHatFokus(const QWidget *editor) const;
     QPoint imEltern(const QWidget *editor, const QPoint &p) const;

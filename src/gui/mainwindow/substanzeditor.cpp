@@ -270,6 +270,8 @@ bool Hauptform::uebernehme_Werte() {
         Plattform::aktuell().info(
             QString::fromStdString(meldungWertAusserhalb(m_m, zeile, texte[static_cast<std::size_t>(zeile - 1)])),
             this);
+        // The keys go to the refused row, where the user corrects the value.
+        schadstoffwerte->setFocus();
         return false;
     }
     const std::string name = Schadstoffname->text().toStdString();
