@@ -17,7 +17,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QMessageBox>
-#include <QPrinter>
 #include <QWindow>
 
 namespace tarvelin {

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-class QPrinter;
 class QWindow;
 
 namespace tarvelin {
