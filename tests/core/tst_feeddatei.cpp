@@ -699,7 +699,7 @@ private slots:
     /// other control character reads as a blank; the database then saves and reads back to the same tables.
     void steuerzeichen() {
         Module1 m;
-        QVERIFY(!lade_Futtermitteldatei(m, fixture("wagenruecklauf.tab")));
+        QVERIFY(!lade_Futtermitteldatei(m, fixture("steuerzeichen.tab")));
         QCOMPARE(m.Schadstoffnamen, (std::vector<std::string>{"Al pha", "Beta"}));
         QCOMPARE(m.AnzahlFuttermittel, 2);
         QCOMPARE(m.Crop(1), std::string("Soy bean"));
@@ -721,6 +721,41 @@ private slots:
         QVERIFY(!lade_Futtermitteldatei(zurueck, datei));
         QCOMPARE(zurueck.Crop(2), std::string("Whe at"));
         QCOMPARE(zurueck.Schadstoffnamen[1], std::string("Be ta"));
+    }
+
+    /// A CR ends a line wherever it stands, so a CR inside a field splits its line: the reader refuses the
+    /// record where its fields no longer fit, naming that line, and the tables keep what they held.
+    void wagenruecklaufImFeld_data() {
+        QTest::addColumn<int>("stelle"); // where record 2 below holds the CR; -1: the fixture, with CRs in names
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("in a substance name") << -1 << 2 << "the record has 3 fields, but the header announces 11.";
+        QTest::newRow("in a crop") << 7 << 3 << "the record has 2 fields, but the header announces 11.";
+        QTest::newRow("before a record") << 0 << 3
+                                         << "the line is empty, but a record needs the 11 fields that the header "
+                                            "announces.";
+    }
+    void wagenruecklaufImFeld() {
+        QFETCH(int, stelle);
+        QFETCH(int, zeile);
+        QFETCH(QString, grund);
+        QTemporaryDir dir;
+        fs::path pfad = fixture("wagenruecklauf.tab");
+        if (stelle >= 0) {
+            const std::string satz = "Fat\tSoybean\toil\t4-07-983\t0\t100\t99.5\t10\t15\t1\t0.25";
+            std::string zwei = satz;
+            zwei.insert(static_cast<std::size_t>(stelle), 1, '\r');
+            pfad = fs::path(dir.path().toStdString()) / "feedstuff.tab";
+            schreibeDatei(pfad,
+                          Kopf + "\tResidueInputValue\tAlpha\r\n" + satz + "\r\n" + zwei + "\r\n" + satz + "\r\n");
+        }
+        Module1 m;
+        m.Schadstoffnamen = {"vorher"};
+        const auto fehler = lade_Futtermitteldatei(m, pfad);
+        QVERIFY(fehler);
+        QCOMPARE(fehler->zeile, zeile);
+        QVERIFY2(fehler->text().find(grund.toStdString()) != std::string::npos, fehler->text().c_str());
+        QCOMPARE(m.Schadstoffnamen, std::vector<std::string>{"vorher"});
     }
 
     /// Texts of up to 1000 characters are read whole; a 5 MB name is refused in one pass, and the message

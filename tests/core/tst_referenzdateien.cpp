@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -257,6 +258,74 @@ private slots:
         const std::string meldung = fehler->text();
         QCOMPARE(meldung, "The file " + datei.string() + ", line 4: the lipid value of fish-meal type 3: \"" +
                               std::string(60, 'f') + "\xE2\x80\xA6\" is not a number.");
+    }
+
+    /// A file whose lines end with CR alone (older Mac spreadsheets save text so), with a mix of line ends, or
+    /// with CR CR LF reads exactly as its CR LF twin; a feed database read so and written again gives the twin's
+    /// file, every record kept.
+    void zeilenenden_data() {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("form");
+        for (const char *datei : {"feedstuff.tab", "Species.tab", "Fishmeal.tab"})
+            for (const char *form : {"CR", "mixed", "CR CR LF"})
+                QTest::newRow((std::string(datei) + ", " + form).c_str()) << datei << form;
+    }
+    void zeilenenden() {
+        QFETCH(QString, datei);
+        QFETCH(QString, form);
+        const std::string zwilling = inhaltVon(eingabe(datei.toUtf8().constData()));
+        // Each CR LF of the shipped file in the form of the row; "mixed" takes CR LF, LF and CR by turns.
+        std::string text;
+        int ende = 0;
+        for (std::size_t i = 0; i < zwilling.size(); ++i) {
+            if (zwilling.compare(i, 2, "\r\n") != 0) {
+                text += zwilling[i];
+                continue;
+            }
+            ++i;
+            if (form == "CR")
+                text += '\r';
+            else if (form == "CR CR LF")
+                text += "\r\r\n";
+            else
+                text += std::array<const char *, 3>{"\r\n", "\n", "\r"}[static_cast<std::size_t>(ende++ % 3)];
+        }
+        QVERIFY(ende > 0 || form != "mixed");
+        QTemporaryDir dir;
+        const fs::path pfad = fs::path(dir.path().toStdString()) / datei.toStdString();
+        {
+            std::ofstream f(pfad, std::ios::binary);
+            f << text;
+        }
+        Module1 erwartet, gelesen;
+        auto lesen = [&](Module1 &m, const fs::path &p) {
+            if (datei == "Species.tab")
+                return lade_Fischarten(m, p);
+            if (datei == "Fishmeal.tab")
+                return lade_Fischmehlsorten(m, p);
+            return lade_Futtermitteldatei(m, p);
+        };
+        QVERIFY(!lesen(erwartet, eingabe(datei.toUtf8().constData())));
+        const auto fehler = lesen(gelesen, pfad);
+        QVERIFY2(!fehler, fehler ? fehler->text().c_str() : "");
+        for (std::size_t sp = 1; sp <= 2; ++sp) {
+            QCOMPARE(gelesen.Fischartname(sp), erwartet.Fischartname(sp));
+            for (std::size_t r = 1; r <= 2; ++r)
+                QCOMPARE(gelesen.Fischartziel(r, sp - 1), erwartet.Fischartziel(r, sp - 1));
+        }
+        QCOMPARE(gelesen.AnzahlFischmehlsorten, erwartet.AnzahlFischmehlsorten);
+        for (std::size_t t = 0; t < static_cast<std::size_t>(erwartet.AnzahlFischmehlsorten); ++t)
+            for (std::size_t k = 1; k <= 2; ++k)
+                QCOMPARE(gelesen.Fischmehlwerte(t, k), erwartet.Fischmehlwerte(t, k));
+        QCOMPARE(gelesen.AnzahlFuttermittel, erwartet.AnzahlFuttermittel);
+        QCOMPARE(gelesen.Schadstoffnamen, erwartet.Schadstoffnamen);
+        if (datei == "feedstuff.tab") {
+            QCOMPARE(gelesen.AnzahlFuttermittel, 49);
+            const fs::path vonZwilling = fs::path(dir.path().toStdString()) / "zwilling.tab";
+            QVERIFY(!schreibe_Futtermitteldatei(erwartet, vonZwilling, '.'));
+            QVERIFY(!schreibe_Futtermitteldatei(gelesen, pfad, '.'));
+            QCOMPARE(inhaltVon(pfad), inhaltVon(vonZwilling));
+        }
     }
 
     /// The shipped example data read without error and fit what the program expects of them.

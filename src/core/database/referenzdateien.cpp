@@ -157,68 +157,57 @@ Dateiergebnis lade_Fischmehlsorten(Module1 &m, const fs::path &datei) {
     std::string inhalt;
     if (auto fehler = textdatei::lesen(datei, inhalt))
         return fehler;
-    const std::string_view text = inhalt;
-    const auto kopfende = text.find('\n');
-    if (text.empty())
+    const auto zeilen = textdatei::zeilen(inhalt);
+    if (zeilen.empty())
         return Dateifehler{datei, 1, "the header line is missing (the file is empty)."};
 
     // After the header, the numbers in free format: separated by commas, blanks or line ends, "." as the
     // decimal point whatever the system's setting.
     std::vector<double> zahlen;
     std::vector<int> zeilenVon;
-    int zeile = 2;
-    std::size_t i = kopfende == std::string_view::npos ? text.size() : kopfende + 1;
-    std::vector<std::size_t> zeilenanfang = {0, 0, i}; // by line number
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c == '\n') {
-            ++zeile;
-            ++i;
-            zeilenanfang.push_back(i);
-            continue;
+    for (std::size_t z = 1; z < zeilen.size(); ++z) {
+        const int zeile = static_cast<int>(z) + 1;
+        const std::string_view text = zeilen[z];
+        std::size_t i = text.find_first_not_of(", \t");
+        while (i != std::string_view::npos) {
+            const auto wort = text.substr(i, text.find_first_of(", \t", i) - i);
+            // Protein and lipid take turns, type by type.
+            auto feld = [&] {
+                return std::string(zahlen.size() % 2 == 0 ? "the protein value" : "the lipid value") +
+                       " of fish-meal type " + std::to_string(zahlen.size() / 2 + 1);
+            };
+            if (!istZahl(wort))
+                return Dateifehler{datei, zeile, feld() + ": \"" + zitat(vonCp1252(wort)) + "\" is not a number."};
+            if (zahlen.size() >= 2 * static_cast<std::size_t>(MaxFischmehlsorten))
+                return Dateifehler{datei, zeile,
+                                   "it holds more than " + std::to_string(MaxFischmehlsorten) +
+                                       " fish-meal types, more than the program can hold."};
+            const auto wert = zahlImBereich(wort);
+            if (!wert)
+                return Dateifehler{datei, zeile, feld() + ": " + ausserhalbDesZahlbereichs(vonCp1252(wort))};
+            zahlen.push_back(*wert);
+            zeilenVon.push_back(zeile);
+            i = text.find_first_not_of(", \t", i + wort.size());
         }
-        if (c == ',' || c == ' ' || c == '\t' || c == '\r') {
-            ++i;
-            continue;
-        }
-        const auto ende = text.find_first_of(", \t\r\n", i);
-        const auto wort = text.substr(i, ende == std::string_view::npos ? std::string_view::npos : ende - i);
-        // Protein and lipid take turns, type by type.
-        auto feld = [&] {
-            return std::string(zahlen.size() % 2 == 0 ? "the protein value" : "the lipid value") +
-                   " of fish-meal type " + std::to_string(zahlen.size() / 2 + 1);
-        };
-        if (!istZahl(wort))
-            return Dateifehler{datei, zeile, feld() + ": \"" + zitat(vonCp1252(wort)) + "\" is not a number."};
-        if (zahlen.size() >= 2 * static_cast<std::size_t>(MaxFischmehlsorten))
-            return Dateifehler{datei, zeile,
-                               "it holds more than " + std::to_string(MaxFischmehlsorten) +
-                                   " fish-meal types, more than the program can hold."};
-        const auto wert = zahlImBereich(wort);
-        if (!wert)
-            return Dateifehler{datei, zeile, feld() + ": " + ausserhalbDesZahlbereichs(vonCp1252(wort))};
-        zahlen.push_back(*wert);
-        zeilenVon.push_back(zeile);
-        i += wort.size();
     }
     if (zahlen.size() % 2 != 0) {
         const std::size_t k = ersteUngepaarte(zeilenVon);
         const int z = zeilenVon[k];
-        const auto zeilenende = text.find('\n', zeilenanfang[static_cast<std::size_t>(z)]);
-        const std::string_view zeilentext =
-            text.substr(zeilenanfang[static_cast<std::size_t>(z)],
-                        zeilenende == std::string_view::npos ? std::string_view::npos
-                                                             : zeilenende - zeilenanfang[static_cast<std::size_t>(z)]);
         const auto anzahl = static_cast<std::size_t>(std::count(zeilenVon.begin(), zeilenVon.end(), z));
         return Dateifehler{datei, z,
                            "the last fish-meal type has no lipid value: from this line on, which holds " +
                                std::to_string(anzahl) + (anzahl == 1 ? " number" : " numbers") +
-                               ", protein and lipid values no longer pair up." + kommaHinweis(zeilentext)};
+                               ", protein and lipid values no longer pair up." +
+                               kommaHinweis(zeilen[static_cast<std::size_t>(z - 1)])};
     }
     const std::size_t sorten = zahlen.size() / 2;
-    if (sorten < 3)
+    if (sorten < 3) {
+        // The line after the file's last line end, where a further type would stand.
+        const bool zeilenende = inhalt.back() == '\n' || inhalt.back() == '\r';
+        const int zeile = std::max(2, static_cast<int>(zeilen.size()) + (zeilenende ? 1 : 0));
         return Dateifehler{datei, zeile,
                            "it holds " + std::to_string(sorten) + " fish-meal types; it must hold at least 3."};
+    }
 
     for (std::size_t t = 0; t < sorten; ++t) {
         m.Fischmehlwerte(t, 2) = zahlen[2 * t];

@@ -1,5 +1,6 @@
 #include "core/database/textdatei.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -64,15 +65,24 @@ std::vector<std::string_view> zeilen(std::string_view inhalt) {
     std::vector<std::string_view> ergebnis;
     std::size_t anfang = 0;
     while (anfang < inhalt.size()) {
-        auto ende = inhalt.find('\n', anfang);
-        const bool letzte = ende == std::string_view::npos;
-        if (letzte)
-            ende = inhalt.size();
-        auto zeile = inhalt.substr(anfang, ende - anfang);
-        while (!zeile.empty() && zeile.back() == '\r')
-            zeile.remove_suffix(1);
-        ergebnis.push_back(zeile);
+        const auto ende = inhalt.find_first_of("\r\n", anfang);
+        if (ende == std::string_view::npos) {
+            ergebnis.push_back(inhalt.substr(anfang));
+            break;
+        }
+        ergebnis.push_back(inhalt.substr(anfang, ende - anfang));
         anfang = ende + 1;
+        if (inhalt[ende] == '\r') {
+            // A run of CRs: before an LF it belongs to that line end; otherwise each further CR ends an empty
+            // line. The run is taken whole, so that a file of nothing but CRs is read in one pass.
+            const auto weiter = std::min(inhalt.find_first_not_of('\r', anfang), inhalt.size());
+            if (weiter < inhalt.size() && inhalt[weiter] == '\n')
+                anfang = weiter + 1;
+            else {
+                ergebnis.insert(ergebnis.end(), weiter - anfang, std::string_view());
+                anfang = weiter;
+            }
+        }
     }
     return ergebnis;
 }

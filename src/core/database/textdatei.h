@@ -12,14 +12,17 @@ namespace tarvelin::textdatei {
 /// Reads the whole file as bytes into `inhalt`.
 [[nodiscard]] Dateiergebnis lesen(const std::filesystem::path &datei, std::string &inhalt);
 
-/// The lines of a text: each ends at LF, the CRs before the LF are dropped (files with LF-only lines read too,
-/// and a line ended by CR CR LF as one ended by CR LF). A line end at the end of the text starts no further line.
+/// The lines of a text: a line ends at an LF or at a CR, except that CRs followed by nothing but an LF belong to
+/// that LF's line end. So CR LF, LF alone, CR alone (as older Mac spreadsheets save text) and CR CR LF each end
+/// one line, and a file with any of them, or with a mix, reads as its CR LF twin. A line end at the end of the
+/// text starts no further line.
 std::vector<std::string_view> zeilen(std::string_view inhalt);
 
 /// The one rule for control characters inside the texts of the data files, shared by their readers and the
 /// feed database writer: every control character (below the blank, and DEL) other than TAB and LF, which
-/// separate fields and lines, stands as a blank. So a lone CR in a name reads as a blank and is written as one,
-/// and every file a reader accepts can be written and read back to the same tables.
+/// separate fields and lines, stands as a blank. A CR ends a line when a file is read, so only the writer meets
+/// one in a text, and writes it as a blank; every file a reader accepts can be written and read back to the same
+/// tables.
 std::string dateitext(std::string_view text);
 
 /// Replaces `datei` by `inhalt` without ever leaving a half-written file: writes a temporary file of a unique
