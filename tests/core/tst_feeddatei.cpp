@@ -265,7 +265,8 @@ private slots:
         QTest::addColumn<QString>("grund");
         QTest::newRow("Ordner fehlt") << 0 << 0 << "could not be written";
         QTest::newRow("kein Stoff") << 1 << 0 << "no substance";
-        QTest::newRow("TAB im Namen") << 2 << 1 << "substance 2 holds a TAB";
+        QTest::newRow("TAB im Namen") << 2 << 1
+                                      << "the name of substance 2 (field 13), \"a\tb\", holds a TAB or a line break";
         QTest::newRow("Zeilenumbruch im Text") << 3 << 3 << "feed record 2";
     }
     void schreibenVerweigert() {
@@ -290,6 +291,8 @@ private slots:
         QVERIFY(fehler);
         QCOMPARE(fehler->zeile, zeile);
         QVERIFY2(fehler->text().find(grund.toStdString()) != std::string::npos, fehler->text().c_str());
+        // Only a refused text is one the user can correct.
+        QCOMPARE(fehler->textAbgelehnt, fall >= 2);
         if (fall != 0)
             QCOMPARE(inhaltVon(datei), std::string("old content"));
         else
@@ -853,7 +856,7 @@ private slots:
         *ziel[feld] = text.toStdString();
         const auto fehler = schreibe_Futtermitteldatei(m, datei, '.');
         if (!meldung.isEmpty()) {
-            QVERIFY(fehler);
+            QVERIFY(fehler && fehler->textAbgelehnt);
             QCOMPARE(QString::fromStdString(fehler->text()),
                      "The file " + QString::fromStdString(datei.string()) + ", " + meldung);
             QCOMPARE(inhaltVon(datei), std::string("old content"));

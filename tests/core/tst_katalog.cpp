@@ -272,6 +272,28 @@ private slots:
         QCOMPARE(Katalog(*m, '.').text(2, 3), std::string("IFN Code "));
     }
 
+    /// A text cell pasted with a line break or a TAB is stored, and shown in the grid, as a text the database
+    /// file can hold; the number columns read their numbers as before.
+    void textMitZeilenumbruch() {
+        auto m = datenbank(2, 1);
+        Katalog k(*m, '.');
+        k.setzeText(1, Katalogspalte::Kategorie, "Fat\r\n");
+        k.setzeText(1, Katalogspalte::Crop, "Soy\tbean");
+        k.setzeText(2, Katalogspalte::Commodity, "meal\nsolvent\r");
+        k.setzeText(2, Katalogspalte::IFN, "5-04-604\t");
+        k.setzeText(2, Katalogspalte::DM, "88\r\n");
+        QVERIFY(bestanden(k.uebernehmen(*m)));
+        QCOMPARE(m->Kategorie.wert(1), std::string("Fat"));
+        QCOMPARE(m->Crop.wert(1), std::string("Soy bean"));
+        QCOMPARE(m->Commodity.wert(2), std::string("meal solvent"));
+        QCOMPARE(m->IFN.wert(2), std::string("5-04-604"));
+        QCOMPARE(m->Trockenmasse.wert(2), 88.0);
+        QCOMPARE(k.text(1, Katalogspalte::Crop), std::string("Soy bean"));
+        QCOMPARE(k.text(2, Katalogspalte::IFN), std::string("5-04-604 "));
+        QCOMPARE(k.text(2, Katalogspalte::DM), std::string("88\r\n"));
+        QCOMPARE(m->Commodity.wert(1), std::string("commodity 1"));
+    }
+
     void neuerDatensatz() {
         auto m = datenbank(2, 3);
         // What a larger database left in the next slot (after a restore with fewer records) must not reach

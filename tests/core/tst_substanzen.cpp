@@ -48,6 +48,8 @@ private slots:
     void werteTexteWerdenGelesen();
     void volleTabellenNehmenKeineNeueSubstanz();
     void wertAusserhalbDesBereichsWirdAbgelehnt();
+    void nameMitZeilenumbruch_data();
+    void nameMitZeilenumbruch();
     void kopieren_data();
     void kopieren();
     void kopierenBeiVollenTabellen();
@@ -170,6 +172,42 @@ void TstSubstanzen::wertAusserhalbDesBereichsWirdAbgelehnt() {
     QCOMPARE(meldungWertAusserhalb(*m, 2, "-1E400"),
              std::string("The residue value of record 2 (Soybean, meal): \"-1E400\" lies beyond the range of numbers "
                          "the program can hold (at most 1.7976931348623157E+308 in magnitude)."));
+}
+
+/// A name pasted with a line break or a TAB is stored as a text the database file can hold: a line break at its
+/// end dropped, every other TAB, CR or LF a blank; nothing else of it changes.
+void TstSubstanzen::nameMitZeilenumbruch_data() {
+    QTest::addColumn<bool>("bearbeiten");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("gespeichert");
+    QTest::newRow("CR LF at the end") << false << "Probe\r\n"
+                                      << "Probe";
+    QTest::newRow("LF, CR, CR LF at the end") << true << "Probe\n\r\r\n"
+                                              << "Probe";
+    QTest::newRow("TAB inside") << true << "Pro\tbe"
+                                << "Pro be";
+    QTest::newRow("LF inside") << false << "Zeile1\nZeile2"
+                               << "Zeile1 Zeile2";
+    QTest::newRow("CR LF inside") << false << "Zeile1\r\nZeile2"
+                                  << "Zeile1  Zeile2";
+    QTest::newRow("TAB at the end") << false << "Probe\t"
+                                    << "Probe ";
+    QTest::newRow("line break first") << true << "\r\nProbe"
+                                      << "  Probe";
+    QTest::newRow("only a line break") << false << "\r\n"
+                                       << "";
+    QTest::newRow("blanks kept") << true << "  Pro be  "
+                                 << "  Pro be  ";
+}
+
+void TstSubstanzen::nameMitZeilenumbruch() {
+    QFETCH(bool, bearbeiten);
+    QFETCH(QString, name);
+    QFETCH(QString, gespeichert);
+    auto m = datenbank(2, 3);
+    QCOMPARE(uebernehme_Werte(*m, bearbeiten, 1, texte(2, "1"), name.toStdString()), bearbeiten ? 2 : 4);
+    QCOMPARE(QString::fromStdString(m->Schadstoffnamen[bearbeiten ? 1 : 3]), gespeichert);
+    QCOMPARE(m->Schadstoffnamen[0], std::string("substance 1"));
 }
 
 void TstSubstanzen::kopieren_data() {

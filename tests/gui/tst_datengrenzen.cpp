@@ -109,8 +109,8 @@ private slots:
     }
 
     /// Tables the file reader would refuse (here a crop of 1001 characters, which no editor lets through) are
-    /// not written: "&save" and the exit report the writer's refusal, the file on disk stays as it was and the
-    /// database stays marked as changed, so the exit keeps the program open.
+    /// not written: "&save" and the exit report the writer's refusal and what the user can do about it, the file
+    /// on disk stays as it was and the database stays marked as changed, so the exit keeps the program open.
     void schreibenVerweigert_data() {
         QTest::addColumn<bool>("beenden");
         QTest::newRow("&save") << false;
@@ -137,7 +137,9 @@ private slots:
         QVERIFY2(meldung.contains(QStringLiteral("feedstuff.tab, line 3: the Crop (field 2) of feed record 2, \"") +
                                   QString(60, 'c')) &&
                      meldung.endsWith(QStringLiteral("\", has 1001 characters; a text may have at most 1000; the "
-                                                     "file was left as it was.")),
+                                                     "file was left as it was. To keep your changes, correct that "
+                                                     "text and save again; to leave without saving, choose Exit and "
+                                                     "answer \"No\".")),
                  qPrintable(meldung));
         QCOMPARE(inhalt(datei), vorher);
         QVERIFY(m_m->DatenbankGeaendert);

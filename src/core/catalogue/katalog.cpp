@@ -4,6 +4,7 @@
 #include "core/common/tastenkonstanten.h"
 #include "core/common/zahlen.h"
 #include "core/database/module1.h"
+#include "core/database/textdatei.h"
 
 #include <algorithm>
 
@@ -119,7 +120,11 @@ std::optional<std::vector<Katalogzelle>> Katalog::uebernehmen(Module1 &m) {
     const int zeilenzahl = datenzeilen();
     for (int i = 1; i <= zeilenzahl; ++i) {
         const auto u = static_cast<std::size_t>(i);
-        const auto &z = m_zellen[u];
+        auto &z = m_zellen[u];
+        // A text pasted with a line break or a TAB could not be written into the database file; the grid shows
+        // the text as stored.
+        for (int c = Katalogspalte::Kategorie; c <= Katalogspalte::IFN; ++c)
+            z[static_cast<std::size_t>(c)] = textdatei::einzeilig(z[static_cast<std::size_t>(c)]);
         m.Kategorie(u) = z[Katalogspalte::Kategorie];
         m.Crop(u) = z[Katalogspalte::Crop];
         m.Commodity(u) = z[Katalogspalte::Commodity];

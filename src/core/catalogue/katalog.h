@@ -88,7 +88,9 @@ public:
     /// passes the checks or not; the record count becomes the number of data rows. Returns the cells that fail
     /// a check (CP + CL above 100 gives columns 4 and 5; DM or a maximum above 100 gives its own column), in
     /// row order. Nothing, and nothing stored, when a number cell lies beyond the range of a double
-    /// (`zahlAusserhalbDesBereichs`): the tables never take a value the user did not type.
+    /// (`zahlAusserhalbDesBereichs`): the tables never take a value the user did not type. The texts of columns 0
+    /// to 3 lose a line break at their end and have every other TAB or line break as a blank
+    /// (`textdatei::einzeilig`), in the tables and in the grid texts alike.
     std::optional<std::vector<Katalogzelle>> uebernehmen(Module1 &m);
 
     /// The first number cell (row by row, column by column) whose magnitude lies beyond the range of a double.

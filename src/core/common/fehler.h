@@ -12,6 +12,9 @@ struct Dateifehler {
     std::filesystem::path datei;
     int zeile = 0;
     std::string grund;
+    /// The feed database writer refused a text of the tables that the file could not hold; the user can
+    /// correct that text and save again.
+    bool textAbgelehnt = false;
 
     /// The message for the user, for example
     /// "The file /x/Input/Species.tab, line 3: the protein targets are missing."

@@ -262,27 +262,27 @@ std::string dateitextVon(const std::string &text) {
 
 /// The texts the writer would put into the file but the reader could not take back: a TAB or a line feed
 /// splits a field or a line, and a text longer than `MaxTextlaenge` (a record's text as the reader trims it)
-/// is refused. The error names the substance or the record and the field.
+/// is refused. The error names the substance (its number and its name) or the record and the field.
 Dateiergebnis pruefeTexte(const Module1 &m, const fs::path &datei) {
-    const std::string belassen = "; the file was left as it was.";
+    auto abgelehnt = [&](int zeile, std::string grund) {
+        return Dateifehler{datei, zeile, std::move(grund) + "; the file was left as it was.", true};
+    };
     for (std::size_t j = 1; j <= m.Schadstoffnamen.size(); ++j) {
         const std::string &name = m.Schadstoffnamen[j - 1];
         if (hatTrennzeichen(name))
-            return Dateifehler{
-                datei, 1, "the name of substance " + std::to_string(j) + " holds a TAB or a line break" + belassen};
+            return abgelehnt(1, namensfeld(j) + ", \"" + zitat(name) + "\", holds a TAB or a line break");
         if (const std::string text = dateitextVon(name); zuLang(text))
-            return Dateifehler{datei, 1, zuLangerTextGrund(namensfeld(j), text) + belassen};
+            return abgelehnt(1, zuLangerTextGrund(namensfeld(j), text));
     }
     for (int i = 1; i <= m.AnzahlFuttermittel; ++i) {
         const std::string texte[] = {m.Kategorie(i), m.Crop(i), m.Commodity(i), m.IFN(i)};
         for (std::size_t k = 0; k < 4; ++k) {
             auto was = [&] { return textfeld(k) + " of feed record " + std::to_string(i); };
             if (hatTrennzeichen(texte[k]))
-                return Dateifehler{datei, i + 1,
-                                   was() + ", \"" + zitat(texte[k]) + "\", holds a TAB or a line break" + belassen};
+                return abgelehnt(i + 1, was() + ", \"" + zitat(texte[k]) + "\", holds a TAB or a line break");
             const std::string text = dateitextVon(texte[k]);
             if (const auto gelesen = textdatei::ohneBlanks(text); zuLang(gelesen))
-                return Dateifehler{datei, i + 1, zuLangerTextGrund(was(), gelesen) + belassen};
+                return abgelehnt(i + 1, zuLangerTextGrund(was(), gelesen));
         }
     }
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include "core/common/tastenkonstanten.h"
 #include "core/common/zahlen.h"
 #include "core/database/module1.h"
+#include "core/database/textdatei.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -44,10 +45,11 @@ int uebernehme_Werte(Module1 &m, bool bearbeiten, int x, const std::vector<std::
         m.Werte(t + 2, r) = *zahlImBereich(werteTexte[r - 1]);
         m.ArtSchadstoffwert(t, r) = m.ArtSchadstoffwertPuffer.wert(pufferSpalte, r);
     }
+    // A name pasted with a line break or a TAB could not be written into the database file.
     if (bearbeiten)
-        m.Schadstoffnamen[static_cast<std::size_t>(x)] = name;
+        m.Schadstoffnamen[static_cast<std::size_t>(x)] = textdatei::einzeilig(name);
     else
-        m.Schadstoffnamen.push_back(name);
+        m.Schadstoffnamen.push_back(textdatei::einzeilig(name));
     m.DatenbankGeaendert = true;
     return t;
 }

@@ -18,7 +18,8 @@ bool substanzPlatz(const Module1 &m);
 /// The substance editor's commit. `bearbeiten` tells whether an existing substance is edited (true) or a new
 /// one added (false); `x` is the selection index of the substance list, whose column x + 1 of
 /// `ArtSchadstoffwertPuffer` holds the editor's kinds; `werteTexte` are the texts of the residue cells of
-/// grid rows 1, 2, ... in order; `name` the text of the name box, stored as typed.
+/// grid rows 1, 2, ... in order; `name` the text of the name box, stored as typed but for a line break at its
+/// end, which is dropped, and a TAB or a line break inside it, which becomes a blank (`textdatei::einzeilig`).
 /// The target is substance S + 1 for a new one and x + 1 for an edited one: its residues become `zahl` of the
 /// texts, its kinds those of the buffer column, its name is appended or replaced, and `DatenbankGeaendert`
 /// becomes true. Returns the target's number, or 0 when nothing was stored (no room for a new substance, no

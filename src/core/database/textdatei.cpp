@@ -210,6 +210,15 @@ std::string dateitext(std::string_view text) {
     return t;
 }
 
+std::string einzeilig(std::string_view text) {
+    const auto ende = text.find_last_not_of("\r\n");
+    std::string t(text.substr(0, ende == std::string_view::npos ? 0 : ende + 1));
+    for (char &c : t)
+        if (c == '\t' || c == '\r' || c == '\n')
+            c = ' ';
+    return t;
+}
+
 std::string_view ohneBlanks(std::string_view text) {
     const auto anfang = text.find_first_not_of(' ');
     if (anfang == std::string_view::npos)

@@ -25,6 +25,11 @@ std::vector<std::string_view> zeilen(std::string_view inhalt);
 /// tables.
 std::string dateitext(std::string_view text);
 
+/// A text as a field of the feed database can hold it, from what an editor took in (typed or pasted): a line
+/// break at its end (CR LF, LF or CR, also several), which a cell copied from a spreadsheet brings along, is
+/// dropped, and every other TAB, CR or LF becomes one blank. Nothing else changes; blanks stay.
+std::string einzeilig(std::string_view text);
+
 /// Replaces `datei` by `inhalt` without ever leaving a half-written file: writes a temporary file of a unique
 /// name beside it, flushes it to the disk, renames it over the old one and flushes the folder. A symbolic link
 /// is followed and its target replaced; the old file's permission bits are kept; a write-protected file is not

@@ -163,6 +163,11 @@ Komponentenliste::Rueckschreibung Komponentenliste::zurueckschreiben() {
     const auto fehler = m_katalog.uebernehmen(m_m);
     if (!fehler)
         return Rueckschreibung::abgelehnt;
+    // The texts as they were stored: a pasted line break or TAB is gone.
+    for (int r = 1; r < m_katalog.zeilen(); ++r)
+        for (int c = Katalogspalte::Kategorie; c <= Katalogspalte::IFN; ++c)
+            if (const QString text = qs(m_katalog.text(r, c)); g->textMatrix(r, c) != text)
+                g->setTextMatrix(r, c, text);
     for (const auto &z : *fehler)
         g->setCellBackColor(z.zeile, z.spalte, hervorhebung());
     return fehler->empty() ? Rueckschreibung::bestanden : Rueckschreibung::markiert;

@@ -606,6 +606,20 @@ void Hauptform::alle_raus_Click() {
     alle_raus->setEnabled(false);
 }
 
+namespace {
+
+/// The message when the database could not be saved; where a text of the tables was refused, it also says what
+/// the user can do about it.
+QString speicherfehler(const Dateifehler &f) {
+    QString text = QString::fromStdString(f.text());
+    if (f.textAbgelehnt)
+        text += QStringLiteral(" To keep your changes, correct that text and save again; to leave without saving, "
+                               "choose Exit and answer \"No\".");
+    return text;
+}
+
+} // namespace
+
 bool Hauptform::beendenFragen() {
     auto &plattform = Plattform::aktuell();
     if (!m_m.DatenbankGeaendert)
@@ -615,7 +629,7 @@ bool Hauptform::beendenFragen() {
     const auto datei = m_m.Datenpfad / Futtermitteldateiname;
     if (auto f = schreibe_Futtermitteldatei(m_m, datei, dezimaltrenner())) {
         // The changes exist only in memory: stay open so that they are not lost.
-        plattform.info(QString::fromStdString(f->text()), this);
+        plattform.info(speicherfehler(*f), this);
         return false;
     }
     if (!plattform.frage(QStringLiteral("Do you want to sort the data base entries?"), this))
@@ -688,7 +702,7 @@ void Hauptform::save_Click() {
     if (!editorFertig())
         return;
     if (auto f = schreibe_Futtermitteldatei(m_m, m_m.Datenpfad / Futtermitteldateiname, dezimaltrenner())) {
-        Plattform::aktuell().info(QString::fromStdString(f->text()), this);
+        Plattform::aktuell().info(speicherfehler(*f), this);
         return;
     }
     Futterliste_aktualisieren();

@@ -274,14 +274,15 @@ bool Hauptform::uebernehme_Werte() {
         schadstoffwerte->setFocus();
         return false;
     }
-    const std::string name = Schadstoffname->text().toStdString();
-    if (tarvelin::uebernehme_Werte(m_m, Bearbeiten, x, texte, name) == 0)
+    const int t = tarvelin::uebernehme_Werte(m_m, Bearbeiten, x, texte, Schadstoffname->text().toStdString());
+    if (t == 0)
         return true;
-    // The list shows the names of Module1, entry for entry.
+    // The list shows the names of Module1, entry for entry: the name as stored, without a pasted line break.
+    const QString name = QString::fromStdString(m_m.Schadstoffnamen[static_cast<std::size_t>(t - 1)]);
     if (Bearbeiten)
-        Schadstoffliste->item(x)->setText(QString::fromStdString(name));
+        Schadstoffliste->item(x)->setText(name);
     else
-        Schadstoffliste->addItem(QString::fromStdString(name));
+        Schadstoffliste->addItem(name);
     return true;
 }
 
