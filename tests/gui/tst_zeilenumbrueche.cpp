@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -32,6 +33,12 @@ constexpr xcb_keysym_t Einfg = 0xff63; // XK_Insert
 [[nodiscard]] bool einfuegen(bool einfg) {
     return einfg ? x11::taste(Einfg, {x11::Symbol::ShiftL})
                  : x11::taste(x11::Symbol::Buchstabe('v'), {x11::Symbol::ControlL});
+}
+
+/// A real click at `stelle` of `w`, once the pointer has reached it there: the window manager may still move a
+/// window that has just shown.
+[[nodiscard]] bool klickeAuf(QWidget *w, QPoint stelle) {
+    return zeigerUeber(w, stelle) && x11::klicke(w, stelle);
 }
 
 /// The feed database file of the test's data folder, as the program reads it at its next start.
@@ -78,8 +85,6 @@ class TstZeilenumbrueche : public QObject {
 
 private slots:
     void init() {
-        if (!x11::verfuegbar())
-            QSKIP("a real paste needs the X server's keyboard");
         m_daten = std::make_unique<Testdaten>(QStringLiteral(TARVELIN_INPUT_DIR));
         QVERIFY2(m_daten->fehler().isEmpty(), qPrintable(m_daten->fehler()));
         m_p = std::make_unique<TestPlattform::Installiert>();
@@ -90,6 +95,34 @@ private slots:
         m_m.reset();
         m_p.reset();
         m_daten.reset();
+    }
+
+    /// A feed database saved with CR line ends alone is read as its records, and "&save" without an edit writes
+    /// every record back, now with CR LF line ends.
+    void crZeilenendenSpeichern() {
+        const QString pfad = m_daten->input(QStringLiteral("feedstuff.tab"));
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QByteArray crlf = datei.readAll();
+        datei.close();
+        QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QByteArray cr = crlf;
+        datei.write(cr.replace("\r\n", "\r"));
+        datei.close();
+        QVERIFY(hauptfenster());
+        QVERIFY2(plattform().infos.isEmpty(), qPrintable(plattform().infos.join('\n')));
+        QCOMPARE(m_m->AnzahlFuttermittel, 49);
+        QCOMPARE(m_m->Schadstoffnamen.size(), std::size_t{8});
+        kind<QAction>(*m_h, "save")->trigger();
+        QVERIFY2(plattform().infos.isEmpty(), qPrintable(plattform().infos.join('\n')));
+        std::string fehler;
+        const auto gelesen = ausDerDatei(*m_daten, fehler);
+        QVERIFY2(fehler.empty(), fehler.c_str());
+        QCOMPARE(gelesen->AnzahlFuttermittel, 49);
+        QCOMPARE(gelesen->Schadstoffnamen, m_m->Schadstoffnamen);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QByteArray neu = datei.readAll();
+        QCOMPARE(neu.count("\r\n"), crlf.count("\r\n"));
     }
 
     /// The name box of the substance editor, pasted into and committed by "Done" or by "&save" (Ctrl+S).
@@ -110,12 +143,14 @@ private slots:
         QFETCH(bool, einfg);
         QFETCH(bool, speichern);
         QFETCH(QString, name);
+        if (!x11::verfuegbar())
+            QSKIP("a real paste needs the X server's keyboard");
         QVERIFY(hauptfenster());
         const auto vorher = m_m->Schadstoffnamen.size();
         kind<QPushButton>(*m_h, "Add")->click();
         auto *feld = kind<QLineEdit>(*m_h, "Schadstoffname");
         // A click into the name box selects its text, so that the paste replaces it.
-        QVERIFY(x11::klicke(feld, feld->rect().center()));
+        QVERIFY(klickeAuf(feld, feld->rect().center()));
         QTRY_COMPARE_WITH_TIMEOUT(feld->selectedText(), QStringLiteral("New substance"), Wartezeit);
         QApplication::clipboard()->setText(ablage);
         QVERIFY(einfuegen(einfg));
@@ -164,6 +199,8 @@ private slots:
         QFETCH(QString, ablage);
         QFETCH(QString, zelle);
         QFETCH(QString, gespeichert);
+        if (!x11::verfuegbar())
+            QSKIP("a real paste needs the X server's keyboard");
         QVERIFY(hauptfenster());
         QString imRaster, zelleNachSave;
         bool offen = true;
@@ -184,7 +221,7 @@ private slots:
             auto *g = kind<Raster>(*k, "Kompomenteneigenschaften");
             auto *editor = kind<QLineEdit>(*k, "EingabeText");
             const QRect rechteck = g->visualRect(g->model()->index(1, spalte));
-            if (!x11::klicke(g->viewport(), rechteck.center()) ||
+            if (!klickeAuf(g->viewport(), rechteck.center()) ||
                 !QTest::qWaitFor([&] { return editor->isVisible() && editor->hasFocus(); }, Wartezeit)) {
                 qWarning("the click did not open the text editor");
                 return;
