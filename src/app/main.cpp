@@ -3,15 +3,18 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QLibrary>
 
+#include <xcb/xcb.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
-/// The platform Qt will start on: the one named by -platform or QT_QPA_PLATFORM (the first of a list), or empty
-/// when none is named.
+/// The platform the user names with -platform or QT_QPA_PLATFORM (the first of a list), or empty when none is
+/// named.
 QByteArray genanntePlattform(int argc, char *argv[]) {
     QByteArray name = qgetenv("QT_QPA_PLATFORM");
     for (int i = 1; i + 1 < argc; ++i)
@@ -20,35 +23,19 @@ QByteArray genanntePlattform(int argc, char *argv[]) {
     return name.split(';').first().trimmed();
 }
 
-/// Whether an X server answers on `anzeige`. Asked through the X library Qt's own X11 platform uses, loaded here;
-/// true when that library is not there, so that Qt says what is missing.
+/// Whether an X server answers on `anzeige`.
 bool anzeigeOffen(const QByteArray &anzeige) {
-    struct Verbindung;
-    using Verbinden = Verbindung *(*)(const char *, int *);
-    using Fehler = int (*)(Verbindung *);
-    using Trennen = void (*)(Verbindung *);
-    QLibrary xcb(QStringLiteral("xcb"), 1);
-    const auto verbinden = reinterpret_cast<Verbinden>(xcb.resolve("xcb_connect"));
-    const auto fehler = reinterpret_cast<Fehler>(xcb.resolve("xcb_connection_has_error"));
-    const auto trennen = reinterpret_cast<Trennen>(xcb.resolve("xcb_disconnect"));
-    if (!verbinden || !fehler || !trennen)
-        return true;
-    Verbindung *v = verbinden(anzeige.constData(), nullptr);
-    const bool offen = v && fehler(v) == 0;
+    xcb_connection_t *v = xcb_connect(anzeige.constData(), nullptr);
+    const bool offen = v && xcb_connection_has_error(v) == 0;
     if (v)
-        trennen(v);
+        xcb_disconnect(v);
     return offen;
 }
 
-/// On the X11 platform (named, or Qt's choice when none is), the display it needs; a message on stderr and false
-/// when there is none. Qt itself would abort with little more than "could not connect to display".
-bool anzeigeVorhanden(int argc, char *argv[]) {
-    const QByteArray plattform = genanntePlattform(argc, argv);
-    if (!plattform.isEmpty() && !plattform.startsWith("xcb"))
-        return true;
-    // In a Wayland session Qt may choose its Wayland platform when none is named.
-    if (plattform.isEmpty() && qgetenv("XDG_SESSION_TYPE") == "wayland" &&
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+/// On the X11 platform, the display it needs; a message on stderr and false when there is none. Qt itself would
+/// abort with little more than "could not connect to display".
+bool anzeigeVorhanden(const QByteArray &plattform) {
+    if (!plattform.startsWith("xcb"))
         return true;
     const QByteArray anzeige = qgetenv("DISPLAY");
     if (anzeige.isEmpty()) {
@@ -70,9 +57,22 @@ bool anzeigeVorhanden(int argc, char *argv[]) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (!anzeigeVorhanden(argc, argv))
+    // The grids tell a digit key by the X server's keyboard map, which only the X11 platform has. Where the user
+    // names no platform the program starts on X11, also in a Wayland session, where XWayland serves it; the
+    // argument goes to Qt alone, not into the environment of the programs the desktop opens for it.
+    QByteArray plattform = genanntePlattform(argc, argv);
+    std::vector<char *> argumente(argv, argv + argc);
+    static char schalter[] = "-platform";
+    static char xcb[] = "xcb";
+    if (plattform.isEmpty()) {
+        plattform = xcb;
+        argumente.insert(argumente.begin() + std::min(argc, 1), {schalter, xcb});
+    }
+    if (!anzeigeVorhanden(plattform))
         return 1;
-    QApplication app(argc, argv);
+    int anzahl = static_cast<int>(argumente.size());
+    argumente.push_back(nullptr);
+    QApplication app(anzahl, argumente.data());
     tarvelin::Module1 m;
     tarvelin::Infoscreen start(m);
     start.show();

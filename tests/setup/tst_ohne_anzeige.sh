@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program started where there is no X11 desktop: it says so in its own words on stderr and ends with a
-# non-zero code, before Qt's X11 platform aborts; a platform other than X11, when named, is left to Qt.
+# non-zero code, before Qt's X11 platform aborts. Where no platform is named it starts on X11, also in a Wayland
+# session; a platform other than X11, when named, is left to Qt.
 #   bash tests/setup/tst_ohne_anzeige.sh build/release/src/app/tarvelin
 set -u
 programm=$(realpath "$1")
@@ -21,6 +22,8 @@ faelle=(
     "X11 named, no DISPLAY|DISPLAY is not set|QT_QPA_PLATFORM=xcb|"
     "display without a server|the display :$frei (named by DISPLAY) cannot be opened|DISPLAY=:$frei|"
     "X11 named by -platform, server gone|the display :$frei (named by DISPLAY) cannot be opened|DISPLAY=:$frei|-platform xcb"
+    "Wayland session, no platform named|the display :$frei (named by DISPLAY) cannot be opened|XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-0 DISPLAY=:$frei|"
+    "Wayland session, no DISPLAY|DISPLAY is not set|XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-0|"
     "another platform named||QT_QPA_PLATFORM=nonesuch|"
     "another platform by -platform|||-platform nonesuch"
 )
