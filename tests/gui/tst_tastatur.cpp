@@ -206,16 +206,25 @@ void TstTastatur::belegungWechseltImLauf() {
     QVERIFY(t.bereit());
     QVERIFY(x11::drueckeTaste(*taste, {Sym::ShiftL}));
     QCOMPARE(t.text(), QString());
+    // The map is read once per map the server announces, not at every key.
+    const int gelesen = tastaturLeseversuche();
+    QVERIFY(gelesen >= 1);
+    QVERIFY(x11::drueckeTaste(*taste, {Sym::ShiftL}));
+    QCOMPARE(tastaturLeseversuche(), gelesen);
     {
         x11::Belegung fr(QStringLiteral("fr"));
         QVERIFY(fr.gesetzt());
         QCOMPARE(x11::Tastatur().symbol(*taste, 0), Sym::Comma);
         QVERIFY(x11::drueckeTaste(*taste, {Sym::ShiftL}));
         QCOMPARE(t.text(), QStringLiteral("."));
+        QCOMPARE(tastaturLeseversuche(), gelesen + 1);
+        QVERIFY(x11::drueckeTaste(*taste));
+        QCOMPARE(t.text(), QStringLiteral(".."));
+        QCOMPARE(tastaturLeseversuche(), gelesen + 1);
     }
     QCOMPARE(x11::Tastatur().symbol(*taste, 0), Sym::Buchstabe('m'));
     QVERIFY(x11::drueckeTaste(*taste, {Sym::ShiftL}));
-    QCOMPARE(t.text(), QStringLiteral("."));
+    QCOMPARE(t.text(), QStringLiteral(".."));
 }
 
 void TstTastatur::aktiveGruppe() {

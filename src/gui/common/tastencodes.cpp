@@ -57,6 +57,9 @@ public:
         return s_instanz;
     }
 
+    /// How often a map has been read, or tried.
+    int leseversuche() const { return m_leseversuche; }
+
     ~XTastatur() override {
         if (QCoreApplication::instance())
             QCoreApplication::instance()->removeNativeEventFilter(this);
@@ -66,7 +69,14 @@ public:
     /// its event names: a digit, the comma key or the period key when one of the key's two levels (unshifted
     /// first) carries one; none for another key, or when the map cannot be read.
     std::optional<int> code(std::uint32_t taste, std::uint32_t zustand) {
-        if (!m_karte && !lesen())
+        // One read per map the server announces: a map that could not be read is not asked for again at every
+        // key, only once the server has announced a new one.
+        if (!m_gelesen) {
+            m_gelesen = true;
+            ++m_leseversuche;
+            lesen();
+        }
+        if (!m_karte)
             return std::nullopt;
         // The group stands in bits 13 and 14 of the state; the state says how a key with fewer groups takes it.
         xkb_state_update_mask(m_zustand.get(), 0, 0, 0, 0, 0, (zustand >> 13) & 3);
@@ -95,6 +105,7 @@ public:
             if (art == 0 || art == 1) {
                 m_zustand.reset();
                 m_karte.reset();
+                m_gelesen = false;
             }
         }
         return false;
@@ -107,18 +118,17 @@ private:
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
-    bool lesen() {
+    void lesen() {
         if (!m_kontext)
-            return false;
+            return;
         const std::int32_t geraet = xkb_x11_get_core_keyboard_device_id(m_verbindung);
         if (geraet < 0)
-            return false;
+            return;
         m_karte.reset(
             xkb_x11_keymap_new_from_device(m_kontext.get(), m_verbindung, geraet, XKB_KEYMAP_COMPILE_NO_FLAGS));
         m_zustand.reset(m_karte ? xkb_state_new(m_karte.get()) : nullptr);
         if (!m_zustand)
             m_karte.reset();
-        return m_karte != nullptr;
     }
 
     struct Freigabe {
@@ -132,6 +142,8 @@ private:
     std::unique_ptr<xkb_context, Freigabe> m_kontext;
     std::unique_ptr<xkb_keymap, Freigabe> m_karte;
     std::unique_ptr<xkb_state, Freigabe> m_zustand;
+    bool m_gelesen = false; ///< the map has been read, or tried, since the server last announced one
+    int m_leseversuche = 0;
 };
 
 #endif
@@ -185,6 +197,15 @@ int tastencode(const QKeyEvent &e) {
     default:
         return 0;
     }
+}
+
+int tastaturLeseversuche() {
+#if QT_CONFIG(xcb)
+    const XTastatur *t = XTastatur::instanz();
+    return t ? t->leseversuche() : 0;
+#else
+    return 0;
+#endif
 }
 
 int umschaltstatus(const QKeyEvent &e) {
