@@ -418,6 +418,10 @@ void textDrucken(const QString &text, bool auswahl, QTextEdit &traeger, QWidget 
     traeger.document()->print(&printer);
 }
 
+namespace {
+
+/// The message of a printout that `printer` did not start: `was` ("The result table") could not be printed, on
+/// the printer named or into the file named.
 QString druckfehlerText(const QString &was, const QPrinter &printer) {
     const QString ziel = !printer.outputFileName().isEmpty() ? QStringLiteral("the file ") + printer.outputFileName() +
                                                                    QStringLiteral(" could not be written")
@@ -426,6 +430,8 @@ QString druckfehlerText(const QString &was, const QPrinter &printer) {
                              : QStringLiteral("the printer did not start");
     return was + QStringLiteral(" could not be printed: ") + ziel + QLatin1Char('.');
 }
+
+} // namespace
 
 void rasterDrucken(Raster &grid, const QString &titel, const QString &was, QWidget *eltern) {
     QPrinter printer(QPrinter::HighResolution);

@@ -111,9 +111,6 @@ void rasterDrucken(Raster &grid, const QString &titel, const QString &was, QWidg
 /// itself, drawn at the printer's resolution, on one page. A printer that does not start gets a message as in
 /// `rasterDrucken`.
 void diagrammDrucken(QGraphicsView &diagramm, QLabel &bildhalter, QWidget *eltern);
-/// The message of a printout that `printer` did not start: `was` ("The result table") could not be printed, on
-/// the printer named or into the file named.
-QString druckfehlerText(const QString &was, const QPrinter &printer);
 /// Copies a grid's clipboard text, after clearing the clipboard; reading it leaves the last cell current.
 void rasterKopieren(Raster &g);
 /// Copies a chart's picture, after clearing the clipboard.
