@@ -47,7 +47,7 @@ Futterkomponenten::Futterkomponenten(const Module1 &m, int substanz, const QStri
     setObjectName(QStringLiteral("Futterkomponenten"));
     setWindowTitle(QStringLiteral("Components"));
 
-    Label1 = new QLabel(QStringLiteral("Substance:"), this);
+    Label1 = new QLabel(substanzBeschriftung(), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Text1 = new QLineEdit(QStringLiteral("Text1"), this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -59,10 +59,10 @@ Futterkomponenten::Futterkomponenten(const Module1 &m, int substanz, const QStri
     Kompomenteneigenschaften->setObjectName(QStringLiteral("Kompomenteneigenschaften"));
     Suche3 = new QLineEdit(suchtext(), this);
     Suche3->setObjectName(QStringLiteral("Suche3"));
-    Go3 = knopf(this, "Go3", QStringLiteral("Go"));
+    Go3 = knopf(this, "Go3", sucheKnopftext());
     Command2 = knopf(this, "Command2", kopierenKnopftext());
-    PrintButton = knopf(this, "PrintButton", QStringLiteral("Print"));
-    Fertig = knopf(this, "Fertig", QStringLiteral("Done"));
+    PrintButton = knopf(this, "PrintButton", druckenKnopftext());
+    Fertig = knopf(this, "Fertig", fertigKnopftext());
 
     auto *kopf = new QHBoxLayout;
     kopf->addWidget(Label1);

@@ -36,13 +36,13 @@ Komponentenliste::Komponentenliste(Module1 &m, char trenner, QWidget *parent)
     Kompomenteneigenschaften = new Raster(this);
     Kompomenteneigenschaften->setObjectName(QStringLiteral("Kompomenteneigenschaften"));
     Command2 = knopf(this, "Command2", QStringLiteral("Save"));
-    Fertig = knopf(this, "Fertig", QStringLiteral("Done"));
+    Fertig = knopf(this, "Fertig", fertigKnopftext());
     Abbrechen = knopf(this, "Abbrechen", QStringLiteral("Cancel"));
     Neuer_Datensatz = knopf(this, "Neuer_Datensatz", QStringLiteral("New Record"));
     Loeschen = knopf(this, "Loeschen", QStringLiteral("Del Record"));
     Command1 = knopf(this, "Command1", kopierenKnopftext());
-    PrintButton = knopf(this, "PrintButton", QStringLiteral("Print"));
-    go2 = knopf(this, "go2", QStringLiteral("Go"));
+    PrintButton = knopf(this, "PrintButton", druckenKnopftext());
+    go2 = knopf(this, "go2", sucheKnopftext());
     Suche2 = new QLineEdit(QStringLiteral("Search"), this);
     Suche2->setObjectName(QStringLiteral("Suche2"));
 

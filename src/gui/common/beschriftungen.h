@@ -32,6 +32,31 @@ inline QString kopierenKnopftext() {
     return QStringLiteral("Copy to Clipboard");
 }
 
+/// The caption of the buttons that print a view or a grid.
+inline QString druckenKnopftext() {
+    return QStringLiteral("Print");
+}
+
+/// The caption of the buttons that close a window or an editor and keep what it holds.
+inline QString fertigKnopftext() {
+    return QStringLiteral("Done");
+}
+
+/// The caption a report view's button takes while its table or chart is shown: back to the text.
+inline QString zurueckKnopftext() {
+    return QStringLiteral("Back");
+}
+
+/// The caption of the buttons that run a search.
+inline QString sucheKnopftext() {
+    return QStringLiteral("Go");
+}
+
+/// The caption in front of the substance's name.
+inline QString substanzBeschriftung() {
+    return QStringLiteral("Substance:");
+}
+
 /// The head of a print title that names a substance: "Tarvelin - Substance: " and the substance.
 inline QString substanzTitel(const QString &substanz) {
     return QStringLiteral("Tarvelin - ") + QStringLiteral("Substance: ") + substanz;

@@ -145,13 +145,13 @@ void Hauptform::baueSteuerelemente() {
     flaeche->setObjectName(QStringLiteral("Flaeche"));
     setCentralWidget(flaeche);
 
-    auto label = [flaeche](QLabel *&ziel, const char *name, const char *text, int l, int o, int b, int h) {
-        ziel = new QLabel(QString::fromUtf8(text), flaeche);
+    auto label = [flaeche](QLabel *&ziel, const char *name, const QString &text, int l, int o, int b, int h) {
+        ziel = new QLabel(text, flaeche);
         ziel->setObjectName(QLatin1String(name));
         setzen(ziel, l, o, b, h);
     };
-    auto knopf = [flaeche](QPushButton *&ziel, const char *name, const char *text, int l, int o, int b, int h) {
-        ziel = new QPushButton(QString::fromUtf8(text), flaeche);
+    auto knopf = [flaeche](QPushButton *&ziel, const char *name, const QString &text, int l, int o, int b, int h) {
+        ziel = new QPushButton(text, flaeche);
         ziel->setObjectName(QLatin1String(name));
         setzen(ziel, l, o, b, h);
     };
@@ -312,7 +312,7 @@ void Hauptform::baueSteuerelemente() {
     Image1->setPixmap(logoBild(twips(720)));
 
     // The substance editor, shown only while a substance is added or edited.
-    label(Label5, "Label5", "Substance:", 4000, 90, 1100, 255);
+    label(Label5, "Label5", substanzBeschriftung(), 4000, 90, 1100, 255);
     Label5->hide();
     Schadstoffname = new QLineEdit(flaeche);
     Schadstoffname->setObjectName(QStringLiteral("Schadstoffname"));
@@ -323,7 +323,7 @@ void Hauptform::baueSteuerelemente() {
     Suche->setObjectName(QStringLiteral("Suche"));
     setzen(Suche, 8400, 45, 2400, 345);
     Suche->hide();
-    knopf(Go, "Go", "Go", 10860, 30, 700, 375);
+    knopf(Go, "Go", sucheKnopftext(), 10860, 30, 700, 375);
     Go->hide();
     bild(Image6, "Image6", 11700, 90, false);
     schadstoffwerte = new Raster(flaeche);

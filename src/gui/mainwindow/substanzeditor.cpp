@@ -191,7 +191,7 @@ void Hauptform::Add_Click() {
             m.ArtSchadstoffwertPuffer(spalte, static_cast<std::size_t>(i)) = 0;
         }
     }
-    Ende->setText(QStringLiteral("Done"));
+    Ende->setText(fertigKnopftext());
     schadstoffwerte->setFocus();
     if (schadstoffwerte->rows() > 1)
         schadstoffwerte->setCurrentCell(1, SpalteWert);

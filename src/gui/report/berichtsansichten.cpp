@@ -55,7 +55,7 @@ void Berichtsansichten::baueAnsichten(QWidget *fenster, QPlainTextEdit *&text, c
     RichTextBox1->lower();
 
     Label1 = steuerelement<QLabel>(fenster, "Label1", QRect(10, 12, 70, 24));
-    Label1->setText(QStringLiteral("Substance:"));
+    Label1->setText(substanzBeschriftung());
     TextSubstanz = steuerelement<QLineEdit>(fenster, "TextSubstanz", QRect(80, 12, 250, 24));
     Label2 = steuerelement<QLabel>(fenster, "Label2", QRect(350, 12, 60, 24));
     Label2->setText(QStringLiteral("Species:"));
@@ -89,9 +89,9 @@ void Berichtsansichten::baueAnsichten(QWidget *fenster, QPlainTextEdit *&text, c
         szenario->oeffnen = knopf(fenster, "Command3", vollberichtKnopftext(), QRect(10, y, 180, 32));
         szenario->oeffnen->hide();
     }
-    Drucken = knopf(fenster, "Drucken", QStringLiteral("Print"), QRect(440, y, 150, 32));
+    Drucken = knopf(fenster, "Drucken", druckenKnopftext(), QRect(440, y, 150, 32));
     Kopieren = knopf(fenster, "Kopieren", QStringLiteral("Copy into Clipboard"), QRect(600, y, 150, 32));
-    Fertig = knopf(fenster, "Fertig", QStringLiteral("Done"), QRect(760, y, 150, 32));
+    Fertig = knopf(fenster, "Fertig", fertigKnopftext(), QRect(760, y, 150, 32));
 }
 
 QRect Berichtsansichten::ansichtsflaeche() {

@@ -135,7 +135,7 @@ void Report::Command3_Click() {
     if (m_m.GesamttabelleAn) {
         AllScnErgebnis->hide();
         m_m.GesamttabelleAn = false;
-        Command3->setText(QStringLiteral("Back"));
+        Command3->setText(zurueckKnopftext());
         for (QPushButton *k : Command4)
             k->hide();
         Kopfzeilen = q(kopfzeilen(m_h.gewaehlteSubstanz().toStdString(), Infoscreen::herstellerzeile().toStdString(),

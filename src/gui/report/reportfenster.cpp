@@ -197,7 +197,7 @@ void Report::Command1_Click() {
                                                            ErgebnisGrid})
             w->show();
         Bericht->hide();
-        Command1->setText(QStringLiteral("Back"));
+        Command1->setText(zurueckKnopftext());
         TabelleAktiv = true;
         Command2->hide();
         RichTextBox1->hide();
@@ -221,7 +221,7 @@ void Report::Command2_Click() {
             Combo1->setCurrentIndex(1);
         m_gewechselt = false;
         DiagrammAktiv = true;
-        Command2->setText(QStringLiteral("Back"));
+        Command2->setText(zurueckKnopftext());
         Command1->hide();
         Combo1->show();
         Bericht->hide();

@@ -103,14 +103,14 @@ void ReportSingle::Command1_Click() {
          std::initializer_list<QWidget *>{Label1, Label2, TextSubstanz, TextFischname, TextFischname2, ErgebnisGrid})
         w->setVisible(zurTabelle);
     BerichtNeu->setVisible(!zurTabelle);
-    Command1->setText(zurTabelle ? QStringLiteral("Back") : tabelleKnopftext());
+    Command1->setText(zurTabelle ? zurueckKnopftext() : tabelleKnopftext());
     Command2->setVisible(!zurTabelle);
 }
 
 void ReportSingle::Command2_Click() {
     // The chart shows what was drawn last; switching does not draw it again.
     const bool zumDiagramm = MSChart1->isHidden();
-    Command2->setText(zumDiagramm ? QStringLiteral("Back") : diagrammKnopftext());
+    Command2->setText(zumDiagramm ? zurueckKnopftext() : diagrammKnopftext());
     Command1->setVisible(!zumDiagramm);
     Combo1->setVisible(zumDiagramm);
     BerichtNeu->setVisible(!zumDiagramm);
