@@ -26,6 +26,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 using namespace tarvelin;
 
@@ -429,6 +430,59 @@ private slots:
         kind<QPushButton>(*e.w, "Fertig")->click();
         QVERIFY(!e.w->isVisible());
         QVERIFY(e.m->DatenbankGeaendert);
+    }
+
+    void abgelehnteZahlKommtInSicht_data() {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<bool>("zweiterEditor"); // the text editor open on record 2 when the button is clicked
+        for (const char *knopf : {"Command2", "Fertig"}) {
+            const QString name = QLatin1String(knopf) == QLatin1String("Command2") ? "Save" : "Done";
+            QTest::newRow(qPrintable(name)) << knopf << false;
+            QTest::newRow(qPrintable(name + ", the text editor open on record 2")) << knopf << true;
+        }
+    }
+    /// Record 60's CP made too large with real keys in the text editor and confirmed with Enter, the wheel back
+    /// to the top, perhaps the text editor opened on record 2's crop, then a real click on Save or Done: the
+    /// refusal makes record 60's CP the current cell, brings it into view and gives it the keys, so that the real
+    /// keys Delete and 7 change the number the user sees. The editor over record 2 closes.
+    void abgelehnteZahlKommtInSicht() {
+        if (!x11::verfuegbar())
+            QSKIP("real clicks, the real wheel and real keys need the X server (xcb)");
+        QFETCH(QString, knopf);
+        QFETCH(bool, zweiterEditor);
+        TestPlattform::Installiert p;
+        Editor e(60);
+        QVERIFY(QTest::qWaitForWindowActive(e.w.get(), Wartezeit));
+        auto *text = kind<QLineEdit>(*e.w, "EingabeText");
+        QVERIFY(xrollen::eingebenUndWegrollen(e.g, text, 60, Katalogspalte::CP,
+                                              std::vector<xcb_keysym_t>(309, x11::Symbol::Ziffer(9))));
+        QCOMPARE(e.g->textMatrix(60, Katalogspalte::CP), QString(309, '9'));
+        if (zweiterEditor) {
+            QVERIFY(x11::klicke(e.g->viewport(), mitte(e.g, 2, Katalogspalte::Crop)));
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(text), Wartezeit);
+        }
+        auto *button = kind<QPushButton>(*e.w, knopf.toLatin1().constData());
+        QVERIFY(x11::klicke(button, button->rect().center()));
+        QCOMPARE(p->infos.size(), 1);
+        QVERIFY2(p->infos[0].contains(QStringLiteral("\"CP(%) of DM\" of record 60 ")), qPrintable(p->infos[0]));
+        QVERIFY(e.w->isVisible());
+        QCOMPARE(e.g->row(), 60);
+        QCOMPARE(e.g->col(), int(Katalogspalte::CP));
+        QVERIFY(e.g->zelleSichtbar(60, Katalogspalte::CP));
+        QVERIFY(!text->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(e.g), Wartezeit);
+        QVERIFY(x11::taste(x11::Symbol::Delete));
+        QVERIFY(x11::taste(x11::Symbol::Ziffer(7)));
+        QCOMPARE(e.g->textMatrix(60, Katalogspalte::CP), QStringLiteral("7"));
+        QVERIFY(e.g->zelleSichtbar(60, Katalogspalte::CP));
+        QCOMPARE(e.g->textMatrix(2, Katalogspalte::Crop), QStringLiteral("wheat bran"));
+        // The editor of record 2 has closed: the wheel brings its cell back without it.
+        if (zweiterEditor) {
+            QVERIFY(xrollen::radBis(e.g, 2, Katalogspalte::Crop, true));
+            QVERIFY(!text->isVisible());
+        }
+        kind<QPushButton>(*e.w, "Fertig")->click();
+        QCOMPARE(e.m->Werte.wert(2, 60), 7.0);
     }
 
     /// Typing on the grid stops at 1000 characters in a text cell, whatever the key adds: the decimal keys and

@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 using namespace tarvelin;
 
@@ -188,6 +189,8 @@ private slots:
     void werteditorBehaeltAuswahlBeimRollen();
     void fokusAufDerAbgelehntenZeile();
     void abgelehnterWertSchliesstVerborgenenEditor();
+    void abgelehnterWertKommtInSicht_data();
+    void abgelehnterWertKommtInSicht();
 };
 
 void TstSubstanzeditor::neueSubstanzSofortFertig() {
@@ -1222,6 +1225,44 @@ void TstSubstanzeditor::abgelehnterWertSchliesstVerborgenenEditor() {
     QCOMPARE(ende->text(), QStringLiteral("Exit"));
     QCOMPARE(w.wert(1, 2), 1.0);
     QCOMPARE(w.wert(1, 30), 3.0);
+}
+
+void TstSubstanzeditor::abgelehnterWertKommtInSicht_data() {
+    QTest::addColumn<bool>("sichern"); // "&save" by its shortcut Ctrl+S instead of a click on Done
+    QTest::newRow("Done") << false;
+    QTest::newRow("save") << true;
+}
+
+/// Record 40's value made too large with real keys and confirmed with Enter, the wheel back to the top, then Done
+/// or "&save": the refusal brings record 40 into view as the current row with the keys, so that the real keys
+/// Delete and 7 change the value the user sees.
+void TstSubstanzeditor::abgelehnterWertKommtInSicht() {
+    if (!x11::verfuegbar())
+        QSKIP("real clicks, the real wheel and real keys need the X server (xcb)");
+    QFETCH(bool, sichern);
+    OffenerEditor w;
+    QVERIFY(w.bereit);
+    QVERIFY(xrollen::eingebenUndWegrollen(w.g, w.e, 40, 5, std::vector<xcb_keysym_t>(309, x11::Symbol::Ziffer(9))));
+    QCOMPARE(w.zelle(40, 5), QString(309, '9'));
+    auto *ende = kind<QPushButton>(*w.f, "Ende");
+    if (sichern)
+        QVERIFY(x11::taste(x11::Symbol::Buchstabe('s'), {x11::Symbol::ControlL}));
+    else
+        QVERIFY(x11::klicke(ende, ende->rect().center()));
+    QCOMPARE(w.p->infos.size(), 1);
+    QVERIFY2(w.p->infos[0].startsWith(QStringLiteral("The residue value of record 40 (")), qPrintable(w.p->infos[0]));
+    QCOMPARE(ende->text(), QStringLiteral("Done"));
+    QCOMPARE(w.g->row(), 40);
+    QCOMPARE(w.g->col(), 5);
+    QVERIFY(w.g->zelleSichtbar(40, 5));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(w.g), Wartezeit);
+    QVERIFY(x11::taste(x11::Symbol::Delete));
+    QVERIFY(x11::taste(x11::Symbol::Ziffer(7)));
+    QCOMPARE(w.zelle(40, 5), QStringLiteral("7"));
+    QVERIFY(w.g->zelleSichtbar(40, 5));
+    QVERIFY(x11::klicke(ende, ende->rect().center()));
+    QCOMPARE(ende->text(), QStringLiteral("Exit"));
+    QCOMPARE(w.wert(1, 40), 7.0);
 }
 
 QTEST_MAIN(TstSubstanzeditor)

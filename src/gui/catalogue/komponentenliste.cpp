@@ -152,10 +152,13 @@ Komponentenliste::Rueckschreibung Komponentenliste::zurueckschreiben() {
     for (int r = 1; r < m_katalog.zeilen(); ++r)
         for (int c = 0; c < Katalogspalte::Anzahl; ++c)
             m_katalog.setzeText(r, c, g->textMatrix(r, c).toStdString());
-    // A number no table can take refuses the commit before it starts: the tables and the grid, its marks
-    // included, stay as they were.
+    // A number no table can take refuses the commit before it starts: the tables and the grid's texts and marks
+    // stay as they were, and the refused cell becomes current and comes into view, so that the user sees what
+    // the next keys correct.
     if (const auto zelle = m_katalog.zahlAusserhalbDesBereichs()) {
+        g->geheZuZelle(zelle->zeile, zelle->spalte);
         Plattform::aktuell().info(QString::fromStdString(m_katalog.meldungAusserhalb(*zelle)), this);
+        g->tastenZurZelle();
         return Rueckschreibung::abgelehnt;
     }
     if (g->row() >= 1)
