@@ -485,6 +485,79 @@ private slots:
         QCOMPARE(e.m->Werte.wert(2, 60), 7.0);
     }
 
+    void tasteAufDemRasterZeigtDieZelle_data() {
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<uint>("symbol");
+        QTest::addColumn<QString>("text");    // record 60's cell afterwards
+        QTest::addColumn<bool>("inDieSicht"); // the key brings the cell into view
+        QTest::newRow("digit in a number column")
+            << int(Katalogspalte::CP) << uint(x11::Symbol::Ziffer(7)) << QStringLiteral("70 7") << true;
+        QTest::newRow("letter in a text column") << int(Katalogspalte::Commodity) << uint(x11::Symbol::Buchstabe('x'))
+                                                 << QStringLiteral("commodity 60x") << true;
+        QTest::newRow("letter in a number column")
+            << int(Katalogspalte::CP) << uint(x11::Symbol::Buchstabe('x')) << QStringLiteral("70 ") << false;
+        QTest::newRow("Enter") << int(Katalogspalte::Commodity) << uint(x11::Symbol::Return)
+                               << QStringLiteral("commodity 60") << false;
+    }
+    /// A cell of record 60 confirmed with Enter in the text editor, which leaves the keys with the grid, and the
+    /// wheel back to the top. A real key that changes the cell brings it into view first, as a spreadsheet does;
+    /// one that changes nothing leaves the view where it is.
+    void tasteAufDemRasterZeigtDieZelle() {
+        if (!x11::verfuegbar())
+            QSKIP("real clicks, the real wheel and real keys need the X server (xcb)");
+        QFETCH(int, spalte);
+        QFETCH(uint, symbol);
+        QFETCH(QString, text);
+        QFETCH(bool, inDieSicht);
+        Editor e(60);
+        QVERIFY(QTest::qWaitForWindowActive(e.w.get(), Wartezeit));
+        QVERIFY(xrollen::eingebenUndWegrollen(e.g, kind<QLineEdit>(*e.w, "EingabeText"), 60, spalte, {}));
+        const int oben = e.g->verticalScrollBar()->value();
+        QVERIFY(x11::taste(symbol));
+        QCOMPARE(e.g->textMatrix(60, spalte), text);
+        QCOMPARE(e.g->zelleSichtbar(60, spalte), inDieSicht);
+        if (!inDieSicht)
+            QCOMPARE(e.g->verticalScrollBar()->value(), oben);
+        QVERIFY(e.w->isVisible());
+    }
+
+    void texteditorZeigtDieNaechsteZelle_data() {
+        QTest::addColumn<bool>("tab"); // Tab to the next column instead of Enter to the next row
+        QTest::newRow("Enter") << false;
+        QTest::newRow("Tab") << true;
+    }
+    /// The text editor on the last row (Enter) or column (Tab) wholly in view: the key stores its text and opens
+    /// the editor on the next row or column, which comes into view with the editor over it and the keys in it.
+    void texteditorZeigtDieNaechsteZelle() {
+        if (!x11::verfuegbar())
+            QSKIP("real clicks and real keys need the X server (xcb)");
+        QFETCH(bool, tab);
+        Editor e(60);
+        QVERIFY(QTest::qWaitForWindowActive(e.w.get(), Wartezeit));
+        auto *text = kind<QLineEdit>(*e.w, "EingabeText");
+        int zeile = 1;
+        int spalte = Katalogspalte::Commodity;
+        while (!tab && e.g->zelleSichtbar(zeile + 1, spalte))
+            ++zeile;
+        while (tab && e.g->zelleSichtbar(zeile, spalte + 1))
+            ++spalte;
+        const int naechsteZeile = tab ? zeile : zeile + 1;
+        const int naechsteSpalte = tab ? spalte + 1 : spalte;
+        QVERIFY(naechsteZeile < e.g->rows() && naechsteSpalte < e.g->cols());
+        QVERIFY(x11::klicke(e.g->viewport(), mitte(e.g, zeile, spalte)));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(text), Wartezeit);
+        QVERIFY(x11::taste(x11::Symbol::Ziffer(4)));
+        QVERIFY(x11::taste(tab ? x11::Symbol::Tab : x11::Symbol::Return));
+        QCOMPARE(e.g->textMatrix(zeile, spalte), QStringLiteral("4"));
+        QCOMPARE(e.g->row(), naechsteZeile);
+        QCOMPARE(e.g->col(), naechsteSpalte);
+        QVERIFY(e.g->zelleSichtbar(naechsteZeile, naechsteSpalte));
+        QVERIFY(xrollen::liegtUeber(e.g, text, naechsteZeile, naechsteSpalte));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(text));
+        QVERIFY(x11::taste(x11::Symbol::Ziffer(6)));
+        QCOMPARE(text->text(), QStringLiteral("6"));
+    }
+
     /// Typing on the grid stops at 1000 characters in a text cell, whatever the key adds: the decimal keys and
     /// the digits in the IFN column, the characters in columns 0 to 2. Real keys on an X server. The file
     /// written afterwards reads back.

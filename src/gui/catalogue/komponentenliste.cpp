@@ -300,7 +300,7 @@ void Komponentenliste::Kompomenteneigenschaften_KeyDown(QKeyEvent *e) {
     std::string text = g->text().toStdString();
     switch (tasteAufZelle(text, g->col(), tastencode(*e))) {
     case Tastenwirkung::geaendert:
-        g->setText(QString::fromStdString(text));
+        g->tippeText(QString::fromStdString(text));
         break;
     case Tastenwirkung::abbrechen:
         Abbrechen_Click();
@@ -317,7 +317,7 @@ void Komponentenliste::Kompomenteneigenschaften_KeyPress(const QString &zeichen)
     const char32_t z = zeichen.toUcs4().value(0);
     std::string text = g->text().toStdString();
     if (zeichenAufZelle(text, g->col(), z))
-        g->setText(QString::fromStdString(text));
+        g->tippeText(QString::fromStdString(text));
 }
 
 void Komponentenliste::schreibeBlock() {
@@ -365,7 +365,7 @@ bool Komponentenliste::EingabeText_KeyDown(QKeyEvent *e) {
         if (g->row() >= 1 && c != g->cols() - 1) {
             g->setText(EingabeText->text());
             EingabeText->hide();
-            g->setCol(c + 1);
+            g->geheZuZelle(g->row(), c + 1);
             EingabeText->setText(g->text());
             platziere_EingabeText();
         }
@@ -384,7 +384,7 @@ bool Komponentenliste::EingabeText_KeyPress(QKeyEvent *e) {
         g->setText(EingabeText->text());
         EingabeText->hide();
         if (r != g->rows() - 1) {
-            g->setRow(r + 1);
+            g->geheZuZelle(r + 1, g->col());
             EingabeText->setText(g->text());
             platziere_EingabeText();
         }

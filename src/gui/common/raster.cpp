@@ -385,6 +385,13 @@ void Raster::tastenZurZelle() {
     m_tastenFuerEditor = ueberDerZelle;
 }
 
+void Raster::tippeText(const QString &text) {
+    if (text == this->text())
+        return;
+    scrollTo(model()->index(m_zeile, m_spalte));
+    setText(text);
+}
+
 int Raster::rowSel() const {
     return m_zeileSel;
 }

@@ -100,6 +100,10 @@ public:
     /// Gives the keyboard focus to the current cell: to the in-cell editor open over it, if there is one (one
     /// hidden with its cell out of view gets the keys through the grid, as after a scroll), else to the grid.
     void tastenZurZelle();
+    /// The current cell takes `text` as the user typed it: where it differs from the cell's text, the cell first
+    /// scrolls into view, as a spreadsheet's does, so that the user sees what the key changed. An unchanged text
+    /// moves nothing.
+    void tippeText(const QString &text);
     /// The block's other corner (row); may be smaller than `row()`.
     int rowSel() const;
     /// The block's other corner (column); may be smaller than `col()`.
