@@ -26,6 +26,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 using namespace tarvelin;
 
@@ -429,6 +430,132 @@ private slots:
         kind<QPushButton>(*e.w, "Fertig")->click();
         QVERIFY(!e.w->isVisible());
         QVERIFY(e.m->DatenbankGeaendert);
+    }
+
+    void abgelehnteZahlKommtInSicht_data() {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<bool>("zweiterEditor"); // the text editor open on record 2 when the button is clicked
+        for (const char *knopf : {"Command2", "Fertig"}) {
+            const QString name = QLatin1String(knopf) == QLatin1String("Command2") ? "Save" : "Done";
+            QTest::newRow(qPrintable(name)) << knopf << false;
+            QTest::newRow(qPrintable(name + ", the text editor open on record 2")) << knopf << true;
+        }
+    }
+    /// Record 60's CP made too large with real keys in the text editor and confirmed with Enter, the wheel back
+    /// to the top, perhaps the text editor opened on record 2's crop, then a real click on Save or Done: the
+    /// refusal makes record 60's CP the current cell, brings it into view and gives it the keys, so that the real
+    /// keys Delete and 7 change the number the user sees. The editor over record 2 closes.
+    void abgelehnteZahlKommtInSicht() {
+        if (!x11::verfuegbar())
+            QSKIP("real clicks, the real wheel and real keys need the X server (xcb)");
+        QFETCH(QString, knopf);
+        QFETCH(bool, zweiterEditor);
+        TestPlattform::Installiert p;
+        Editor e(60);
+        QVERIFY(QTest::qWaitForWindowActive(e.w.get(), Wartezeit));
+        auto *text = kind<QLineEdit>(*e.w, "EingabeText");
+        QVERIFY(xrollen::eingebenUndWegrollen(e.g, text, 60, Katalogspalte::CP,
+                                              std::vector<xcb_keysym_t>(309, x11::Symbol::Ziffer(9))));
+        QCOMPARE(e.g->textMatrix(60, Katalogspalte::CP), QString(309, '9'));
+        if (zweiterEditor) {
+            QVERIFY(x11::klicke(e.g->viewport(), mitte(e.g, 2, Katalogspalte::Crop)));
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(text), Wartezeit);
+        }
+        auto *button = kind<QPushButton>(*e.w, knopf.toLatin1().constData());
+        QVERIFY(x11::klicke(button, button->rect().center()));
+        QCOMPARE(p->infos.size(), 1);
+        QVERIFY2(p->infos[0].contains(QStringLiteral("\"CP(%) of DM\" of record 60 ")), qPrintable(p->infos[0]));
+        QVERIFY(e.w->isVisible());
+        QCOMPARE(e.g->row(), 60);
+        QCOMPARE(e.g->col(), int(Katalogspalte::CP));
+        QVERIFY(e.g->zelleSichtbar(60, Katalogspalte::CP));
+        QVERIFY(!text->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(e.g), Wartezeit);
+        QVERIFY(x11::taste(x11::Symbol::Delete));
+        QVERIFY(x11::taste(x11::Symbol::Ziffer(7)));
+        QCOMPARE(e.g->textMatrix(60, Katalogspalte::CP), QStringLiteral("7"));
+        QVERIFY(e.g->zelleSichtbar(60, Katalogspalte::CP));
+        QCOMPARE(e.g->textMatrix(2, Katalogspalte::Crop), QStringLiteral("wheat bran"));
+        // The editor of record 2 has closed: the wheel brings its cell back without it.
+        if (zweiterEditor) {
+            QVERIFY(xrollen::radBis(e.g, 2, Katalogspalte::Crop, true));
+            QVERIFY(!text->isVisible());
+        }
+        kind<QPushButton>(*e.w, "Fertig")->click();
+        QCOMPARE(e.m->Werte.wert(2, 60), 7.0);
+    }
+
+    void tasteAufDemRasterZeigtDieZelle_data() {
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<uint>("symbol");
+        QTest::addColumn<QString>("text");    // record 60's cell afterwards
+        QTest::addColumn<bool>("inDieSicht"); // the key brings the cell into view
+        QTest::newRow("digit in a number column")
+            << int(Katalogspalte::CP) << uint(x11::Symbol::Ziffer(7)) << QStringLiteral("70 7") << true;
+        QTest::newRow("letter in a text column") << int(Katalogspalte::Commodity) << uint(x11::Symbol::Buchstabe('x'))
+                                                 << QStringLiteral("commodity 60x") << true;
+        QTest::newRow("letter in a number column")
+            << int(Katalogspalte::CP) << uint(x11::Symbol::Buchstabe('x')) << QStringLiteral("70 ") << false;
+        QTest::newRow("Enter") << int(Katalogspalte::Commodity) << uint(x11::Symbol::Return)
+                               << QStringLiteral("commodity 60") << false;
+    }
+    /// A cell of record 60 confirmed with Enter in the text editor, which leaves the keys with the grid, and the
+    /// wheel back to the top. A real key that changes the cell brings it into view first, as a spreadsheet does;
+    /// one that changes nothing leaves the view where it is.
+    void tasteAufDemRasterZeigtDieZelle() {
+        if (!x11::verfuegbar())
+            QSKIP("real clicks, the real wheel and real keys need the X server (xcb)");
+        QFETCH(int, spalte);
+        QFETCH(uint, symbol);
+        QFETCH(QString, text);
+        QFETCH(bool, inDieSicht);
+        Editor e(60);
+        QVERIFY(QTest::qWaitForWindowActive(e.w.get(), Wartezeit));
+        QVERIFY(xrollen::eingebenUndWegrollen(e.g, kind<QLineEdit>(*e.w, "EingabeText"), 60, spalte, {}));
+        const int oben = e.g->verticalScrollBar()->value();
+        QVERIFY(x11::taste(symbol));
+        QCOMPARE(e.g->textMatrix(60, spalte), text);
+        QCOMPARE(e.g->zelleSichtbar(60, spalte), inDieSicht);
+        if (!inDieSicht)
+            QCOMPARE(e.g->verticalScrollBar()->value(), oben);
+        QVERIFY(e.w->isVisible());
+    }
+
+    void texteditorZeigtDieNaechsteZelle_data() {
+        QTest::addColumn<bool>("tab"); // Tab to the next column instead of Enter to the next row
+        QTest::newRow("Enter") << false;
+        QTest::newRow("Tab") << true;
+    }
+    /// The text editor on the last row (Enter) or column (Tab) wholly in view: the key stores its text and opens
+    /// the editor on the next row or column, which comes into view with the editor over it and the keys in it.
+    void texteditorZeigtDieNaechsteZelle() {
+        if (!x11::verfuegbar())
+            QSKIP("real clicks and real keys need the X server (xcb)");
+        QFETCH(bool, tab);
+        Editor e(60);
+        QVERIFY(QTest::qWaitForWindowActive(e.w.get(), Wartezeit));
+        auto *text = kind<QLineEdit>(*e.w, "EingabeText");
+        int zeile = 1;
+        int spalte = Katalogspalte::Commodity;
+        while (!tab && e.g->zelleSichtbar(zeile + 1, spalte))
+            ++zeile;
+        while (tab && e.g->zelleSichtbar(zeile, spalte + 1))
+            ++spalte;
+        const int naechsteZeile = tab ? zeile : zeile + 1;
+        const int naechsteSpalte = tab ? spalte + 1 : spalte;
+        QVERIFY(naechsteZeile < e.g->rows() && naechsteSpalte < e.g->cols());
+        QVERIFY(x11::klicke(e.g->viewport(), mitte(e.g, zeile, spalte)));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(text), Wartezeit);
+        QVERIFY(x11::taste(x11::Symbol::Ziffer(4)));
+        QVERIFY(x11::taste(tab ? x11::Symbol::Tab : x11::Symbol::Return));
+        QCOMPARE(e.g->textMatrix(zeile, spalte), QStringLiteral("4"));
+        QCOMPARE(e.g->row(), naechsteZeile);
+        QCOMPARE(e.g->col(), naechsteSpalte);
+        QVERIFY(e.g->zelleSichtbar(naechsteZeile, naechsteSpalte));
+        QVERIFY(xrollen::liegtUeber(e.g, text, naechsteZeile, naechsteSpalte));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(text));
+        QVERIFY(x11::taste(x11::Symbol::Ziffer(6)));
+        QCOMPARE(text->text(), QStringLiteral("6"));
     }
 
     /// Typing on the grid stops at 1000 characters in a text cell, whatever the key adds: the decimal keys and

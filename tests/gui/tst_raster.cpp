@@ -628,6 +628,48 @@ private slots:
         QCOMPARE(w.g->textMatrix(5, 3), QString());
     }
 
+    void geheZuZelleMitEditor_data() {
+        QTest::addColumn<int>("zeile"); // the grid goes to cell (zeile, 3); the editor lies over (5, 3)
+        QTest::newRow("the editor's own cell") << 5;
+        QTest::newRow("another cell") << 60;
+    }
+    /// The editor over cell (5, 3) holds "9" and the keys, until the real wheel takes its cell out of view and a
+    /// real click on a button takes the keys. Going to cell (5, 3) and giving it the keys brings the editor back
+    /// with its text and the keys; going to another cell brings that cell into view, closes the editor, which
+    /// would write into the new current cell, and gives the grid the keys.
+    void geheZuZelleMitEditor() {
+        if (!x11::verfuegbar())
+            QSKIP("the real wheel, real clicks and real keys need the X server (xcb)");
+        QFETCH(int, zeile);
+        MitEditor w;
+        auto *knopf = new QPushButton(QStringLiteral("Done"), &w.fenster);
+        knopf->setGeometry(10, 340, 100, 30);
+        knopf->show();
+        QTRY_COMPARE_WITH_TIMEOUT(w.fokus(), static_cast<QWidget *>(w.editor), Wartezeit);
+        QVERIFY(xrollen::radBis(w.g, 5, 3, false));
+        QVERIFY(!w.editor->isVisible());
+        QVERIFY(x11::klicke(knopf, knopf->rect().center()));
+        QTRY_COMPARE_WITH_TIMEOUT(w.fokus(), static_cast<QWidget *>(knopf), Wartezeit);
+        w.g->geheZuZelle(zeile, 3);
+        w.g->tastenZurZelle();
+        QCOMPARE(w.g->row(), zeile);
+        QVERIFY(w.g->zelleSichtbar(zeile, 3));
+        QSignalSpy tasten(w.g, &Raster::tasteGedrueckt);
+        QVERIFY(x11::taste(x11::Symbol::Ziffer(7)));
+        if (zeile == 5) {
+            QVERIFY(xrollen::liegtUeber(w.g, w.editor, 5, 3));
+            QCOMPARE(w.fokus(), static_cast<QWidget *>(w.editor));
+            QCOMPARE(w.editor->text(), QStringLiteral("97"));
+            QCOMPARE(tasten.count(), 0);
+        } else {
+            QCOMPARE(w.fokus(), static_cast<QWidget *>(w.g));
+            QCOMPARE(tasten.count(), 1);
+            QVERIFY(xrollen::radBis(w.g, 5, 3, true));
+            QVERIFY(!w.editor->isVisible());
+            QCOMPARE(w.editor->text(), QStringLiteral("9"));
+        }
+    }
+
     void editorBehaeltAuswahlUndSchreibmarke_data() {
         QTest::addColumn<QString>("wie");
         QTest::addColumn<int>("anfang");

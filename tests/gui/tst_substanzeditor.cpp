@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 using namespace tarvelin;
 
@@ -188,6 +189,11 @@ private slots:
     void werteditorBehaeltAuswahlBeimRollen();
     void fokusAufDerAbgelehntenZeile();
     void abgelehnterWertSchliesstVerborgenenEditor();
+    void abgelehnterWertKommtInSicht_data();
+    void abgelehnterWertKommtInSicht();
+    void tasteAufDemRasterZeigtDieZelle_data();
+    void tasteAufDemRasterZeigtDieZelle();
+    void enterZeigtDieNaechsteZeile();
 };
 
 void TstSubstanzeditor::neueSubstanzSofortFertig() {
@@ -1222,6 +1228,107 @@ void TstSubstanzeditor::abgelehnterWertSchliesstVerborgenenEditor() {
     QCOMPARE(ende->text(), QStringLiteral("Exit"));
     QCOMPARE(w.wert(1, 2), 1.0);
     QCOMPARE(w.wert(1, 30), 3.0);
+}
+
+void TstSubstanzeditor::abgelehnterWertKommtInSicht_data() {
+    QTest::addColumn<bool>("sichern"); // "&save" by its shortcut Ctrl+S instead of a click on Done
+    QTest::newRow("Done") << false;
+    QTest::newRow("save") << true;
+}
+
+/// Record 40's value made too large with real keys and confirmed with Enter, the wheel back to the top, then Done
+/// or "&save": the refusal brings record 40 into view as the current row with the keys, so that the real keys
+/// Delete and 7 change the value the user sees.
+void TstSubstanzeditor::abgelehnterWertKommtInSicht() {
+    if (!x11::verfuegbar())
+        QSKIP("real clicks, the real wheel and real keys need the X server (xcb)");
+    QFETCH(bool, sichern);
+    OffenerEditor w;
+    QVERIFY(w.bereit);
+    QVERIFY(xrollen::eingebenUndWegrollen(w.g, w.e, 40, 5, std::vector<xcb_keysym_t>(309, x11::Symbol::Ziffer(9))));
+    QCOMPARE(w.zelle(40, 5), QString(309, '9'));
+    auto *ende = kind<QPushButton>(*w.f, "Ende");
+    if (sichern)
+        QVERIFY(x11::taste(x11::Symbol::Buchstabe('s'), {x11::Symbol::ControlL}));
+    else
+        QVERIFY(x11::klicke(ende, ende->rect().center()));
+    QCOMPARE(w.p->infos.size(), 1);
+    QVERIFY2(w.p->infos[0].startsWith(QStringLiteral("The residue value of record 40 (")), qPrintable(w.p->infos[0]));
+    QCOMPARE(ende->text(), QStringLiteral("Done"));
+    QCOMPARE(w.g->row(), 40);
+    QCOMPARE(w.g->col(), 5);
+    QVERIFY(w.g->zelleSichtbar(40, 5));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(w.g), Wartezeit);
+    QVERIFY(x11::taste(x11::Symbol::Delete));
+    QVERIFY(x11::taste(x11::Symbol::Ziffer(7)));
+    QCOMPARE(w.zelle(40, 5), QStringLiteral("7"));
+    QVERIFY(w.g->zelleSichtbar(40, 5));
+    QVERIFY(x11::klicke(ende, ende->rect().center()));
+    QCOMPARE(ende->text(), QStringLiteral("Exit"));
+    QCOMPARE(w.wert(1, 40), 7.0);
+}
+
+void TstSubstanzeditor::tasteAufDemRasterZeigtDieZelle_data() {
+    QTest::addColumn<uint>("symbol");
+    QTest::addColumn<bool>("strg");
+    QTest::addColumn<QString>("wert");    // record 40's value afterwards; "1" before
+    QTest::addColumn<bool>("inDieSicht"); // the key brings record 40 into view
+    QTest::newRow("digit") << uint(x11::Symbol::Ziffer(7)) << false << QStringLiteral("17") << true;
+    QTest::newRow("Backspace") << uint(x11::Symbol::BackSpace) << false << QString() << true;
+    QTest::newRow("Enter") << uint(x11::Symbol::Return) << false << QStringLiteral("1") << false;
+    QTest::newRow("letter") << uint(x11::Symbol::Buchstabe('a')) << false << QStringLiteral("1") << false;
+    QTest::newRow("Ctrl+C") << uint(x11::Symbol::Buchstabe('c')) << true << QStringLiteral("1") << false;
+}
+
+/// Record 40's value confirmed with Enter, which leaves the keys with the grid, and the wheel back to the top. A
+/// real key that changes the value brings record 40 into view first, as a spreadsheet does; one that changes
+/// nothing leaves the view where it is.
+void TstSubstanzeditor::tasteAufDemRasterZeigtDieZelle() {
+    if (!x11::verfuegbar())
+        QSKIP("real clicks, the real wheel and real keys need the X server (xcb)");
+    QFETCH(uint, symbol);
+    QFETCH(bool, strg);
+    QFETCH(QString, wert);
+    QFETCH(bool, inDieSicht);
+    OffenerEditor w;
+    QVERIFY(w.bereit);
+    QVERIFY(xrollen::eingebenUndWegrollen(w.g, w.e, 40, 5, {}));
+    const int oben = w.g->verticalScrollBar()->value();
+    if (strg)
+        QVERIFY(x11::taste(symbol, {x11::Symbol::ControlL}));
+    else
+        QVERIFY(x11::taste(symbol));
+    QCOMPARE(w.zelle(40, 5), wert);
+    QCOMPARE(w.g->zelleSichtbar(40, 5), inDieSicht);
+    if (!inDieSicht)
+        QCOMPARE(w.g->verticalScrollBar()->value(), oben);
+    QCOMPARE(w.g->row(), 40);
+    QCOMPARE(kind<QPushButton>(*w.f, "Ende")->text(), QStringLiteral("Done"));
+}
+
+/// The value editor on the last row wholly in view: Enter stores its value and opens the editor on the next row,
+/// which comes into view with the editor over it and the keys in it.
+void TstSubstanzeditor::enterZeigtDieNaechsteZeile() {
+    if (!x11::verfuegbar())
+        QSKIP("real clicks and real keys need the X server (xcb)");
+    OffenerEditor w;
+    QVERIFY(w.bereit);
+    int letzte = 1;
+    while (w.g->zelleSichtbar(letzte + 1, 5))
+        ++letzte;
+    QVERIFY(letzte + 1 < w.g->rows());
+    QVERIFY(x11::klicke(w.g->viewport(), w.zellmitte(letzte, 5)));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(w.e), Wartezeit);
+    QVERIFY(x11::taste(x11::Symbol::Ziffer(4)));
+    QVERIFY(x11::taste(x11::Symbol::Return));
+    QCOMPARE(w.zelle(letzte, 5), QStringLiteral("4"));
+    QCOMPARE(w.g->row(), letzte + 1);
+    QVERIFY(w.g->zelleSichtbar(letzte + 1, 5));
+    QVERIFY(xrollen::liegtUeber(w.g, w.e, letzte + 1, 5));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.e));
+    QVERIFY(x11::taste(x11::Symbol::Ziffer(6)));
+    QVERIFY(x11::taste(x11::Symbol::Return));
+    QCOMPARE(w.zelle(letzte + 1, 5), QStringLiteral("6"));
 }
 
 QTEST_MAIN(TstSubstanzeditor)

@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
+#include <vector>
+
 // Scrolling a grid as a user does, with the real pointer through the X server: the scroll bar's arrow, its page
 // area and its thumb, and the wheel; and giving an in-cell combo the keys. Like xereignisse.h it needs the xcb
 // platform (`x11::verfuegbar()`).
@@ -70,6 +72,33 @@ inline QPoint mitte(tarvelin::Raster *g, QStyle::SubControl t) {
         if (!x11::rad(stelle, sichtbar ? -1 : 1))
             return false;
     return g->zelleSichtbar(r, c) == sichtbar;
+}
+
+/// True when in-cell editor `editor` is shown over cell (r, c) of grid `g`, with its middle in the scrolling part
+/// of the grid.
+inline bool liegtUeber(tarvelin::Raster *g, const QWidget *editor, int r, int c) {
+    const QPoint mitte = g->viewport()->mapFromGlobal(editor->mapToGlobal(editor->rect().center()));
+    return editor->isVisible() && g->viewport()->rect().contains(mitte) && g->rowAt(mitte.y()) == r &&
+           g->columnAt(mitte.x()) == c;
+}
+
+/// A real click on cell (r, c) of grid `g` (scrolled there first), which opens the in-cell text editor `editor`
+/// with the keys; then the real keys `tasten` and Enter there. On the grid's last row Enter stores the text and
+/// leaves the editor closed and the keys with the grid. Last the wheel turns the grid back to its top, which
+/// takes the cell out of view. False when any of it did not come about.
+[[nodiscard]] inline bool eingebenUndWegrollen(tarvelin::Raster *g, QWidget *editor, int r, int c,
+                                               const std::vector<xcb_keysym_t> &tasten) {
+    const QModelIndex zelle = g->model()->index(r, c);
+    g->scrollTo(zelle);
+    if (!x11::klicke(g->viewport(), g->visualRect(zelle).center()) ||
+        !QTest::qWaitFor([&] { return QApplication::focusWidget() == editor; }, Wartezeit))
+        return false;
+    for (const xcb_keysym_t t : tasten)
+        if (!x11::taste(t))
+            return false;
+    return x11::taste(x11::Symbol::Return) &&
+           QTest::qWaitFor([&] { return QApplication::focusWidget() == g; }, Wartezeit) &&
+           radBis(g, g->fixedRows(), c, true) && !g->zelleSichtbar(r, c);
 }
 
 /// The ways of scrolling that the tables of the window tests go through, by the names of their rows.

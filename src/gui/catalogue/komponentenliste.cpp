@@ -152,10 +152,13 @@ Komponentenliste::Rueckschreibung Komponentenliste::zurueckschreiben() {
     for (int r = 1; r < m_katalog.zeilen(); ++r)
         for (int c = 0; c < Katalogspalte::Anzahl; ++c)
             m_katalog.setzeText(r, c, g->textMatrix(r, c).toStdString());
-    // A number no table can take refuses the commit before it starts: the tables and the grid, its marks
-    // included, stay as they were.
+    // A number no table can take refuses the commit before it starts: the tables and the grid's texts and marks
+    // stay as they were, and the refused cell becomes current and comes into view, so that the user sees what
+    // the next keys correct.
     if (const auto zelle = m_katalog.zahlAusserhalbDesBereichs()) {
+        g->geheZuZelle(zelle->zeile, zelle->spalte);
         Plattform::aktuell().info(QString::fromStdString(m_katalog.meldungAusserhalb(*zelle)), this);
+        g->tastenZurZelle();
         return Rueckschreibung::abgelehnt;
     }
     if (g->row() >= 1)
@@ -302,7 +305,7 @@ void Komponentenliste::Kompomenteneigenschaften_KeyDown(QKeyEvent *e) {
     std::string text = g->text().toStdString();
     switch (tasteAufZelle(text, g->col(), tastencode(*e))) {
     case Tastenwirkung::geaendert:
-        g->setText(QString::fromStdString(text));
+        g->tippeText(QString::fromStdString(text));
         break;
     case Tastenwirkung::abbrechen:
         Abbrechen_Click();
@@ -319,7 +322,7 @@ void Komponentenliste::Kompomenteneigenschaften_KeyPress(const QString &zeichen)
     const char32_t z = zeichen.toUcs4().value(0);
     std::string text = g->text().toStdString();
     if (zeichenAufZelle(text, g->col(), z))
-        g->setText(QString::fromStdString(text));
+        g->tippeText(QString::fromStdString(text));
 }
 
 void Komponentenliste::schreibeBlock() {
@@ -367,7 +370,7 @@ bool Komponentenliste::EingabeText_KeyDown(QKeyEvent *e) {
         if (g->row() >= 1 && c != g->cols() - 1) {
             g->setText(EingabeText->text());
             EingabeText->hide();
-            g->setCol(c + 1);
+            g->geheZuZelle(g->row(), c + 1);
             EingabeText->setText(g->text());
             platziere_EingabeText();
         }
@@ -386,7 +389,7 @@ bool Komponentenliste::EingabeText_KeyPress(QKeyEvent *e) {
         g->setText(EingabeText->text());
         EingabeText->hide();
         if (r != g->rows() - 1) {
-            g->setRow(r + 1);
+            g->geheZuZelle(r + 1, g->col());
             EingabeText->setText(g->text());
             platziere_EingabeText();
         }

@@ -367,6 +367,31 @@ void Raster::setCol(int c) {
     setCurrentCell(m_zeile, c);
 }
 
+void Raster::geheZuZelle(int r, int c) {
+    setCurrentCell(r, c);
+    if (m_folger.editor && (m_folger.zeile != m_zeile || m_folger.spalte != m_spalte))
+        editorSchliessen();
+    // The item view scrolls by itself only to a cell that has just become current.
+    scrollTo(model()->index(m_zeile, m_spalte));
+}
+
+void Raster::tastenZurZelle() {
+    const bool ueberDerZelle = m_folger.editor && m_folger.zeile == m_zeile && m_folger.spalte == m_spalte;
+    if (ueberDerZelle && !m_folger.verborgen) {
+        m_folger.editor->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    setFocus(Qt::OtherFocusReason);
+    m_tastenFuerEditor = ueberDerZelle;
+}
+
+void Raster::tippeText(const QString &text) {
+    if (text == this->text())
+        return;
+    scrollTo(model()->index(m_zeile, m_spalte));
+    setText(text);
+}
+
 int Raster::rowSel() const {
     return m_zeileSel;
 }

@@ -92,6 +92,18 @@ public:
     void setRow(int r);
     /// Moves the current cell to column c (row kept); the block becomes that cell.
     void setCol(int c);
+    /// Makes (r, c) the current cell, as `setCurrentCell` does, and scrolls it wholly into view, also when it was
+    /// current already. An in-cell editor over another cell closes, shown or hidden with its cell out of view:
+    /// left open, it would write into this cell, which is current now. One over (r, c) itself stays open with
+    /// its text and comes back into view with its cell.
+    void geheZuZelle(int r, int c);
+    /// Gives the keyboard focus to the current cell: to the in-cell editor open over it, if there is one (one
+    /// hidden with its cell out of view gets the keys through the grid, as after a scroll), else to the grid.
+    void tastenZurZelle();
+    /// The current cell takes `text` as the user typed it: where it differs from the cell's text, the cell first
+    /// scrolls into view, as a spreadsheet's does, so that the user sees what the key changed. An unchanged text
+    /// moves nothing.
+    void tippeText(const QString &text);
     /// The block's other corner (row); may be smaller than `row()`.
     int rowSel() const;
     /// The block's other corner (column); may be smaller than `col()`.

@@ -262,16 +262,14 @@ bool Hauptform::uebernehme_Werte() {
     std::vector<std::string> texte;
     for (int r = 1; r < schadstoffwerte->rows(); ++r)
         texte.push_back(schadstoffwerte->textMatrix(r, SpalteWert).toStdString());
-    // A value beyond the range of numbers is refused: the editor stays open on its row. An in-cell editor left
-    // open over another cell, shown or hidden with its cell out of view, would write into that row.
+    // A value beyond the range of numbers is refused: the substance editor stays open with the refused row
+    // current and in view, so that the user sees what the next keys correct.
     if (const int zeile = wertAusserhalbDesBereichs(texte)) {
-        schadstoffwerte->editorSchliessen();
-        schadstoffwerte->setCurrentCell(zeile, SpalteWert);
+        schadstoffwerte->geheZuZelle(zeile, SpalteWert);
         Plattform::aktuell().info(
             QString::fromStdString(meldungWertAusserhalb(m_m, zeile, texte[static_cast<std::size_t>(zeile - 1)])),
             this);
-        // The keys go to the refused row, where the user corrects the value.
-        schadstoffwerte->setFocus();
+        schadstoffwerte->tastenZurZelle();
         return false;
     }
     const int t = tarvelin::uebernehme_Werte(m_m, Bearbeiten, x, texte, Schadstoffname->text().toStdString());

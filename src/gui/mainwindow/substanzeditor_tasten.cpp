@@ -117,10 +117,7 @@ void SubstanzeditorTasten::schadstoffwerte_KeyDown(int taste, int umschalt) {
         f.Abbrechen_Click();
         return;
     }
-    const QString alt = raster->text();
-    const QString neu = QString::fromStdString(tippeInZelle(alt.toStdString(), taste));
-    if (neu != alt)
-        raster->setText(neu);
+    raster->tippeText(QString::fromStdString(tippeInZelle(raster->text().toStdString(), taste)));
 }
 
 void SubstanzeditorTasten::ArtSchadstoffwertCombo_Click() {
@@ -200,7 +197,7 @@ bool SubstanzeditorTasten::EingabeSchadstoff_KeyPress(char32_t zeichen) {
         raster->setText(e->text());
         e->hide();
         if (raster->row() < raster->rows() - 1) {
-            raster->setCurrentCell(raster->row() + 1, raster->col());
+            raster->geheZuZelle(raster->row() + 1, raster->col());
             e->setText(raster->text());
             platziere_EingabeSchadstoff();
         }
