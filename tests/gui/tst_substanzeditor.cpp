@@ -1273,11 +1273,17 @@ void TstSubstanzeditor::tasteAufDemRasterZeigtDieZelle_data() {
     QTest::addColumn<bool>("strg");
     QTest::addColumn<QString>("wert");    // record 40's value afterwards; "1" before
     QTest::addColumn<bool>("inDieSicht"); // the key brings record 40 into view
-    QTest::newRow("digit") << uint(x11::Symbol::Ziffer(7)) << false << QStringLiteral("17") << true;
-    QTest::newRow("Backspace") << uint(x11::Symbol::BackSpace) << false << QString() << true;
-    QTest::newRow("Enter") << uint(x11::Symbol::Return) << false << QStringLiteral("1") << false;
-    QTest::newRow("letter") << uint(x11::Symbol::Buchstabe('a')) << false << QStringLiteral("1") << false;
-    QTest::newRow("Ctrl+C") << uint(x11::Symbol::Buchstabe('c')) << true << QStringLiteral("1") << false;
+    QTest::addColumn<int>("spalte");      // the current cell's column before the key
+    QTest::newRow("digit") << uint(x11::Symbol::Ziffer(7)) << false << QStringLiteral("17") << true << 5;
+    QTest::newRow("Backspace") << uint(x11::Symbol::BackSpace) << false << QString() << true << 5;
+    QTest::newRow("Enter") << uint(x11::Symbol::Return) << false << QStringLiteral("1") << false << 5;
+    QTest::newRow("letter") << uint(x11::Symbol::Buchstabe('a')) << false << QStringLiteral("1") << false << 5;
+    QTest::newRow("Ctrl+C") << uint(x11::Symbol::Buchstabe('c')) << true << QStringLiteral("1") << false << 5;
+    // Every key first takes the current cell to the value column; that alone moves no view.
+    QTest::newRow("kind column, digit") << uint(x11::Symbol::Ziffer(7)) << false << QStringLiteral("17") << true << 4;
+    QTest::newRow("kind column, Enter") << uint(x11::Symbol::Return) << false << QStringLiteral("1") << false << 4;
+    QTest::newRow("kind column, Ctrl+C") << uint(x11::Symbol::Buchstabe('c')) << true << QStringLiteral("1") << false
+                                         << 4;
 }
 
 /// Record 40's value confirmed with Enter, which leaves the keys with the grid, and the wheel back to the top. A
@@ -1290,9 +1296,24 @@ void TstSubstanzeditor::tasteAufDemRasterZeigtDieZelle() {
     QFETCH(bool, strg);
     QFETCH(QString, wert);
     QFETCH(bool, inDieSicht);
+    QFETCH(int, spalte);
     OffenerEditor w;
     QVERIFY(w.bereit);
-    QVERIFY(xrollen::eingebenUndWegrollen(w.g, w.e, 40, 5, {}));
+    if (spalte == 5) {
+        QVERIFY(xrollen::eingebenUndWegrollen(w.g, w.e, 40, 5, {}));
+    } else {
+        // A click on the kind cell lays the kind combo over it and leaves the keys with the grid.
+        QVERIFY(x11::klicke(w.g->viewport(), w.zellmitte(40, 4)));
+        QTRY_COMPARE_WITH_TIMEOUT(w.g->col(), 4, Wartezeit);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.g));
+        // Back to the top by the scroll bar's page area: the wheel over the combo would turn the combo.
+        for (int n = 0; n < 20 && !w.g->zelleSichtbar(w.g->fixedRows(), 4); ++n) {
+            const QPoint seite = xrollen::mitte(w.g, QStyle::SC_ScrollBarSubPage);
+            QVERIFY(!seite.isNull() && x11::klicke(seite));
+        }
+        QVERIFY(!w.g->zelleSichtbar(40, 4));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.g));
+    }
     const int oben = w.g->verticalScrollBar()->value();
     if (strg)
         QVERIFY(x11::taste(symbol, {x11::Symbol::ControlL}));

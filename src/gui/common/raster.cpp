@@ -868,7 +868,15 @@ void Raster::mouseDoubleClickEvent(QMouseEvent *e) {
 }
 
 void Raster::keyPressEvent(QKeyEvent *e) {
-    emit tasteGedrueckt(e);
+    {
+        // A key moves the view only where it changes a cell (`tippeText`) or moves the cursor below: a current
+        // cell that the window's handler moves in code (the residue grid's key goes to the value column first)
+        // would otherwise scroll into view by the item view's own doing.
+        const bool rollte = hasAutoScroll();
+        setAutoScroll(false);
+        emit tasteGedrueckt(e);
+        setAutoScroll(rollte);
+    }
 
     const bool strg = e->modifiers() & Qt::ControlModifier;
     const bool umschalt = e->modifiers() & Qt::ShiftModifier;
