@@ -485,6 +485,28 @@ private slots:
         QCOMPARE(e.m->Werte.wert(2, 60), 7.0);
     }
 
+    /// The category box laid over record 1's category by a real click, with records 1 to 4 selected, and the real
+    /// wheel turned over it: the grid scrolls, and no category changes.
+    void radUeberDerKategorieRolltDasRaster() {
+        if (!x11::verfuegbar())
+            QSKIP("real clicks and the real wheel need the X server (xcb)");
+        TestPlattform::Installiert p;
+        Editor e(60);
+        auto *combo = kind<QComboBox>(*e.w, "KategorieCombo");
+        QVERIFY(x11::klicke(e.g->viewport(), mitte(e.g, 1, Katalogspalte::Kategorie)));
+        QTRY_VERIFY_WITH_TIMEOUT(combo->isVisible(), Wartezeit);
+        e.g->setSelectionEnd(4, Katalogspalte::Kategorie);
+        const int index = combo->currentIndex();
+        const int oben = e.g->verticalScrollBar()->value();
+        QVERIFY(zeigerUeber(combo));
+        QVERIFY(x11::rad(combo->mapToGlobal(combo->rect().center()), 2));
+        QTRY_VERIFY_WITH_TIMEOUT(e.g->verticalScrollBar()->value() > oben, Wartezeit);
+        QCOMPARE(combo->currentIndex(), index);
+        for (int r = 1; r <= 4; ++r)
+            QCOMPARE(e.g->textMatrix(r, Katalogspalte::Kategorie),
+                     r % 2 ? QStringLiteral("Cereal Grains/ Crop Seeds") : QStringLiteral("By-Products"));
+    }
+
     void tasteAufDemRasterZeigtDieZelle_data() {
         QTest::addColumn<int>("spalte");
         QTest::addColumn<uint>("symbol");

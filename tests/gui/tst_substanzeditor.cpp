@@ -193,6 +193,7 @@ private slots:
     void abgelehnterWertKommtInSicht();
     void tasteAufDemRasterZeigtDieZelle_data();
     void tasteAufDemRasterZeigtDieZelle();
+    void radUeberDerArtRolltDasRaster();
     void enterZeigtDieNaechsteZeile();
 };
 
@@ -1325,6 +1326,29 @@ void TstSubstanzeditor::tasteAufDemRasterZeigtDieZelle() {
         QCOMPARE(w.g->verticalScrollBar()->value(), oben);
     QCOMPARE(w.g->row(), 40);
     QCOMPARE(kind<QPushButton>(*w.f, "Ende")->text(), QStringLiteral("Done"));
+}
+
+/// The kind combo laid over record 3's kind by a real click, with records 3 to 5 selected, and the real wheel
+/// turned over it: the grid scrolls, and no kind changes, neither in the grid nor in the kind buffer.
+void TstSubstanzeditor::radUeberDerArtRolltDasRaster() {
+    if (!x11::verfuegbar())
+        QSKIP("real clicks and the real wheel need the X server (xcb)");
+    OffenerEditor w;
+    QVERIFY(w.bereit);
+    auto *combo = kind<QComboBox>(*w.f, "ArtSchadstoffwertCombo");
+    QVERIFY(x11::klicke(w.g->viewport(), w.zellmitte(3, 4)));
+    QTRY_VERIFY_WITH_TIMEOUT(combo->isVisible(), Wartezeit);
+    w.g->setSelectionEnd(5, 4);
+    const int index = combo->currentIndex();
+    const int oben = w.g->verticalScrollBar()->value();
+    QVERIFY(zeigerUeber(combo));
+    QVERIFY(x11::rad(combo->mapToGlobal(combo->rect().center()), 2));
+    QTRY_VERIFY_WITH_TIMEOUT(w.g->verticalScrollBar()->value() > oben, Wartezeit);
+    QCOMPARE(combo->currentIndex(), index);
+    for (int r = 3; r <= 5; ++r) {
+        QCOMPARE(w.zelle(r, 4), QStringLiteral("STMR"));
+        QCOMPARE(w.m.ArtSchadstoffwertPuffer.wert(1, static_cast<std::size_t>(r)), std::int16_t{0});
+    }
 }
 
 /// The value editor on the last row wholly in view: Enter stores its value and opens the editor on the next row,

@@ -631,6 +631,10 @@ void Raster::folgtZelle(QWidget *editor) {
     const QPoint zelle = imEltern(editor, zellRechteck(m_zeile, m_spalte).topLeft());
     m_folger = {editor, m_zeile, m_spalte, editor->pos() - zelle, false, std::nullopt};
     m_tastenFuerEditor = false;
+    // A combo box takes the focus from the wheel as well; over an in-cell editor the wheel scrolls the grid
+    // instead (eventFilter), so the editor takes the focus only from a click or the keyboard.
+    if (editor->focusPolicy() == Qt::WheelFocus)
+        editor->setFocusPolicy(Qt::StrongFocus);
     editor->installEventFilter(this);
 }
 
@@ -739,6 +743,12 @@ bool Raster::eventFilter(QObject *obj, QEvent *e) {
         const bool leiste = obj == verticalScrollBar() || obj == horizontalScrollBar();
         if (obj == m_ecke || (leiste && !(m_folger.editor && editorHatFokus(m_folger.editor))))
             setFocus(Qt::MouseFocusReason);
+    }
+    if (e->type() == QEvent::Wheel && obj == m_folger.editor && !editorHatFokus(m_folger.editor)) {
+        // The wheel over an in-cell editor that the user is not working in scrolls the grid: turned over a kind
+        // or category box, it would otherwise choose another entry and write it into the selected rows.
+        QCoreApplication::sendEvent(viewport(), e);
+        return true;
     }
     if (e->type() == QEvent::Hide) {
         auto *w = qobject_cast<QWidget *>(obj);

@@ -148,7 +148,8 @@ public:
     /// comes back without the focus. Scrolling back by itself also gives the editor its focus again. A text
     /// editor (a line edit) comes back with the selection and the caret it had. No way of scrolling takes the
     /// focus from the editor: a click on the grid's scroll bars, which gives the grid the focus otherwise,
-    /// leaves it with an editor that has it.
+    /// leaves it with an editor that has it. The wheel over an editor that does not have the focus scrolls the
+    /// grid, so that it never turns a combo box the user is not working in.
     ///
     /// The editor closes when the window hides it while it is shown, when the window hands over another editor,
     /// by `editorSchliessen()`, when the grid itself is hidden, or when its cell's row or column is taken away.
