@@ -606,19 +606,17 @@ void Hauptform::alle_raus_Click() {
     alle_raus->setEnabled(false);
 }
 
-namespace {
-
-/// The message when the database could not be saved; where a text of the tables was refused, it also says what
-/// the user can do about it.
-QString speicherfehler(const Dateifehler &f) {
-    QString text = QString::fromStdString(f.text());
-    if (f.textAbgelehnt)
+bool Hauptform::datenbankSchreiben() {
+    auto f = schreibe_Futtermitteldatei(m_m, m_m.Datenpfad / Futtermitteldateiname, dezimaltrenner());
+    if (!f)
+        return true;
+    QString text = QString::fromStdString(f->text());
+    if (f->textAbgelehnt)
         text += QStringLiteral(" To keep your changes, correct that text and save again; to leave without saving, "
                                "choose Exit and answer \"No\".");
-    return text;
+    Plattform::aktuell().info(text, this);
+    return false;
 }
-
-} // namespace
 
 bool Hauptform::beendenFragen() {
     auto &plattform = Plattform::aktuell();
@@ -626,15 +624,12 @@ bool Hauptform::beendenFragen() {
         return true;
     if (!plattform.frage(QStringLiteral("You modified the substance database. Do you want to save?"), this))
         return true;
-    const auto datei = m_m.Datenpfad / Futtermitteldateiname;
-    if (auto f = schreibe_Futtermitteldatei(m_m, datei, dezimaltrenner())) {
-        // The changes exist only in memory: stay open so that they are not lost.
-        plattform.info(speicherfehler(*f), this);
+    // Not written, the changes exist only in memory: stay open so that they are not lost.
+    if (!datenbankSchreiben())
         return false;
-    }
     if (!plattform.frage(QStringLiteral("Do you want to sort the data base entries?"), this))
         return true;
-    if (auto f = sortiere_Futtermitteldatei(m_m, datei))
+    if (auto f = sortiere_Futtermitteldatei(m_m, m_m.Datenpfad / Futtermitteldateiname))
         plattform.info(QString::fromStdString(f->text()), this);
     return true;
 }
@@ -701,10 +696,8 @@ void Hauptform::save_Click() {
     // What the user sees in an open editor is what gets saved; an editor that refuses its values saves nothing.
     if (!editorFertig())
         return;
-    if (auto f = schreibe_Futtermitteldatei(m_m, m_m.Datenpfad / Futtermitteldateiname, dezimaltrenner())) {
-        Plattform::aktuell().info(speicherfehler(*f), this);
+    if (!datenbankSchreiben())
         return;
-    }
     Futterliste_aktualisieren();
 }
 

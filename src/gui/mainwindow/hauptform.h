@@ -257,6 +257,9 @@ private:
     int substanzIndex() const;
     /// The exit's questions and writing; true when the program may end.
     bool beendenFragen();
+    /// Writes the feed database; false, with a message that names the file and says what the user can do about
+    /// a refused text, when it could not be written.
+    bool datenbankSchreiben();
     /// Ends the program: closes every top-level window and quits the event loop.
     void programmBeenden();
     void einfachesLayout();
